@@ -1,0 +1,73 @@
+// The position of the game and the moves played on it.
+//
+// TBoardPosition keeps the counts and carries out moves and take-backs,
+// showing every change at once through a TBoardView. It knows nothing of
+// widgets; the board panel derives from it and supplies the real views,
+// tests supply a recording one.
+//
+// A view operation that throws never leaves the position half-changed: a
+// move is still completed in the position, a take-back is rolled back and
+// reports false, and in both cases every view is then told the position
+// again so that the screen agrees with it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "board_view.h"
+#include "move_record.h"
+
+class TBoardPosition {
+public:
+    explicit TBoardPosition(TBoardView& view);
+    virtual ~TBoardPosition() = default;
+    TBoardPosition(const TBoardPosition&) = delete;
+    TBoardPosition& operator=(const TBoardPosition&) = delete;
+
+    int32_t CellCount[19] = {};  // by cell index 1..18
+    int32_t BaseCount[3] = {};   // by player 1..2
+    int32_t Tuz[3] = {};         // claimed cell number 1..8 in the opponent's row, 0 = none
+    std::function<void(uint8_t)> OnGameEnd;  // result 1, 2 or 3; see CheckGameEnd
+    bool Finished = false;                   // while set, MakeMove refuses every request
+
+    // Nine balls in every cell, empty bases, no tuz; shown at once.
+    void NewGame();
+    // Sows the balls of `player`'s cell `number` and fills `record`.
+    // A number outside 1..9 or a player other than 1 or 2 sows nothing.
+    void DoMove(int32_t player, int32_t number, TMoveRecord& record);
+    // DoMove, then the end-of-game test and OnGameEnd; nothing while Finished.
+    void MakeMove(int32_t player, int32_t number, TMoveRecord& record);
+    // Reverses the last move from its record. False, with nothing changed,
+    // for a record this position cannot have come from or when a view
+    // failed during the take-back.
+    bool UndoMove(TMoveRecord record);
+    // 0 the game goes on, 1 or 2 that player has won, 3 a draw.
+    uint8_t CheckGameEnd() const;
+    // How many of the player's nine cells hold a ball.
+    int32_t CountNonEmptyPits(int32_t player) const;
+
+    // The player who can hold `cell` as his tuz: the owner's opponent.
+    static int32_t Claimant(int32_t cell);
+    // True when `cell` is the claimant's tuz.
+    bool IsTuz(int32_t cell) const;
+    // True while a move, a take-back or a new game is being carried out.
+    bool Busy() const { return busy_; }
+
+private:
+    struct Snapshot;
+    class ViewChannel;
+
+    int32_t Sow(int32_t start, int32_t balls, ViewChannel& show);
+    void DropBall(int32_t cell, ViewChannel& show);
+    void SettleLastCell(int32_t player, int32_t last, int32_t lastCount, TMoveRecord& record,
+                        ViewChannel& show);
+    bool IsUndoable(const TMoveRecord& record) const;
+    bool TakeBack(const TMoveRecord& record, ViewChannel& show);
+    bool HoldsValidPosition() const;
+    Snapshot Save() const;
+    void Restore(const Snapshot& saved);
+    void ShowWholePosition();
+
+    TBoardView& view_;
+    bool busy_ = false;
+};

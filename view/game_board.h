@@ -1,0 +1,44 @@
+// The board panel: the position and the twenty views that show it.
+//
+// 684 x 504 pixels: the upper row (player 2, cells 18..10 from the left),
+// player 1's base, player 2's base, the lower row (player 1, cells 1..9).
+// The position's view operations are carried out on the real views here,
+// so every move and take-back is animated ball by ball.
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <functional>
+
+#include "board_position.h"
+#include "board_view.h"
+
+class TCell;
+class TBaseCell;
+
+class TGameBoard : public QFrame, private TBoardView, public TBoardPosition {
+    Q_OBJECT
+public:
+    explicit TGameBoard(QWidget* owner);
+
+    std::array<TCell*, 19> CellView{};     // by cell index 1..18; owned as children
+    std::array<TBaseCell*, 3> BaseView{};  // by player 1..2; owned as children
+
+    // Raised once for every click on a cell view, with that view.
+    std::function<void(TCell*)> OnCellClick;
+
+    // From now on moves and take-backs are carried out without pauses or
+    // flashes; used when the program is closing in the middle of a move.
+    void SkipPauses(bool skip) { skipPauses_ = skip; }
+
+private:
+    void CellSetCount(int32_t cell, int32_t count) override;
+    void CellSetTuz(int32_t cell, bool shown) override;
+    void FlashCell(int32_t cell, int32_t times) override;
+    void BaseSetCount(int32_t player, int32_t count) override;
+    void Delay(int32_t ms) override;
+
+    void ForwardClick(TCell* view);
+
+    bool skipPauses_ = false;
+};
