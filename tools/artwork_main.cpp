@@ -1,0 +1,77 @@
+// talvoro-artwork: draws every picture of the program into a folder.
+//
+//   talvoro-artwork <output folder>
+//
+// Run it with QT_QPA_PLATFORM=offscreen where there is no display. The output
+// depends on nothing but this code and the DejaVu fonts, so a rerun writes
+// the same bytes.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QString>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "ball_art.h"
+#include "board_art.h"
+#include "lettering.h"
+
+namespace {
+
+struct Bitmap {
+    const char* name;
+    std::function<QImage(int scale)> draw;
+};
+
+const std::vector<Bitmap>& Bitmaps() {
+    static const std::vector<Bitmap> kBitmaps{
+        {"BALL24", [](int s) { return art::DrawBall(s); }},
+        {"CELL1", [](int s) { return art::DrawCell(1, false, s); }},
+        {"CELL2", [](int s) { return art::DrawCell(2, false, s); }},
+        {"TUZ1", [](int s) { return art::DrawCell(1, true, s); }},
+        {"TUZ2", [](int s) { return art::DrawCell(2, true, s); }},
+        {"BASE", [](int s) { return art::DrawBase(s); }},
+    };
+    return kBitmaps;
+}
+
+bool Write(const QImage& image, const QString& path, const char* format) {
+    QImageWriter writer(path, format);
+    if (writer.write(image))
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                 qPrintable(writer.errorString()));
+    return false;
+}
+
+bool WriteBitmaps(const QDir& out) {
+    bool ok = true;
+    for (const Bitmap& b : Bitmaps()) {
+        // 24-bit: an opaque 32-bit image is written without its padding byte.
+        ok = Write(b.draw(1), out.filePath(QString("%1.bmp").arg(b.name)), "bmp") && ok;
+        ok = Write(b.draw(2), out.filePath(QString("%1@2x.bmp").arg(b.name)), "bmp") && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    if (!art::LoadFonts()) {
+        std::fprintf(stderr, "the DejaVu fonts are missing\n");
+        return 1;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    return WriteBitmaps(out) ? 0 : 1;
+}
