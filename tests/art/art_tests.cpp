@@ -1,0 +1,311 @@
+// The artwork as the views load it from the resources: sizes and formats,
+// the ball's transparent key, and the regions of the cells and the base.
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const QColor kFace(0x33, 0x66, 0xCC);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBallBody(0xCC, 0x33, 0x33);
+
+enum class Kind { Bmp24, ProgressiveJpeg, Png };
+
+struct ArtFile {
+    const char* name;  // resource path
+    int width;
+    int height;
+    Kind kind;
+};
+
+// Every file at 1x; the bitmaps also come at 2x, exactly double.
+const std::vector<ArtFile> kFiles{
+    {":/art/BALL24", 24, 24, Kind::Bmp24}, {":/art/CELL1", 76, 180, Kind::Bmp24},
+    {":/art/CELL2", 76, 180, Kind::Bmp24}, {":/art/TUZ1", 76, 180, Kind::Bmp24},
+    {":/art/TUZ2", 76, 180, Kind::Bmp24},  {":/art/BASE", 684, 72, Kind::Bmp24},
+};
+
+QByteArray ReadResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+quint32 LittleEndian(const QByteArray& bytes, int offset, int size) {
+    quint32 v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = (v << 8) | quint8(bytes[offset + i]);
+    return v;
+}
+
+QString BitmapPath(const QString& name, int scale) {
+    return QString(":/art/%1%2.bmp").arg(name, scale == 2 ? "@2x" : "");
+}
+
+QImage LoadBitmap(const QString& name, int scale) {
+    return QImage(BitmapPath(name, scale)).convertToFormat(QImage::Format_RGB32);
+}
+
+int Luminance(const QColor& c) {
+    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
+}
+
+// All pixels of `area` (1x pixels, multiplied by scale) have colour `c`.
+bool AllPixels(const QImage& image, const QRect& area, int scale, const QColor& c) {
+    const QRect device(area.topLeft() * scale, area.size() * scale);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (image.pixelColor(x, y) != c)
+                return false;
+    return true;
+}
+
+bool AnyPixel(const QImage& image, const QRect& area, int scale, const QColor& c) {
+    const QRect device(area.topLeft() * scale, area.size() * scale);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            if (image.pixelColor(x, y) == c)
+                return true;
+    return false;
+}
+
+// The colour at a 1x point, taken at the matching 2x pixel.
+QColor At(const QImage& image, int x, int y, int scale) {
+    return image.pixelColor(x * scale + scale / 2, y * scale + scale / 2);
+}
+
+// The regions of one cell picture.
+struct CellLayout {
+    const char* name;
+    QRect countBox;
+    QRect numeroBox;
+    QRect strips[2];
+    bool tuz;
+};
+
+const std::vector<CellLayout> kCells{
+    {"CELL1",
+     QRect(QPoint(26, 1), QPoint(49, 16)),
+     QRect(QPoint(5, 166), QPoint(15, 174)),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     false},
+    {"CELL2",
+     QRect(QPoint(26, 163), QPoint(49, 178)),
+     QRect(QPoint(5, 4), QPoint(15, 12)),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     false},
+    {"TUZ1",
+     QRect(QPoint(26, 1), QPoint(49, 16)),
+     QRect(QPoint(5, 166), QPoint(15, 174)),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     true},
+    {"TUZ2",
+     QRect(QPoint(26, 163), QPoint(49, 178)),
+     QRect(QPoint(5, 4), QPoint(15, 12)),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     true},
+};
+
+}  // namespace
+
+class ArtTests : public QObject {
+    Q_OBJECT
+private slots:
+    void fileFormat_data();
+    void fileFormat();
+    void ballKeyIsExactlyOutsideTheDisc_data();
+    void ballKeyIsExactlyOutsideTheDisc();
+    void cellRegions_data();
+    void cellRegions();
+    void tuzAddsOnlyTheWord_data();
+    void tuzAddsOnlyTheWord();
+    void baseRegions_data();
+    void baseRegions();
+};
+
+void ArtTests::fileFormat_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("kind");
+    for (const ArtFile& f : kFiles) {
+        if (f.kind != Kind::Bmp24) {
+            QTest::newRow(f.name) << QString(f.name) << f.width << f.height << int(f.kind);
+            continue;
+        }
+        for (int scale : {1, 2}) {
+            const QString path = QString(f.name) + (scale == 2 ? "@2x.bmp" : ".bmp");
+            QTest::newRow(qPrintable(path))
+                << path << f.width * scale << f.height * scale << int(f.kind);
+        }
+    }
+}
+
+void ArtTests::fileFormat() {
+    QFETCH(QString, path);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, kind);
+    const QByteArray bytes = ReadResource(path);
+    QVERIFY2(!bytes.isEmpty(), "resource missing");
+    const QImage image = QImage::fromData(bytes);
+    QCOMPARE(image.size(), QSize(width, height));
+    if (Kind(kind) == Kind::Bmp24) {
+        QVERIFY(bytes.startsWith("BM"));
+        QCOMPARE(LittleEndian(bytes, 18, 4), quint32(width));
+        QCOMPARE(LittleEndian(bytes, 22, 4), quint32(height));
+        QCOMPARE(LittleEndian(bytes, 28, 2), quint32(24));  // bits per pixel
+    }
+}
+
+void ArtTests::ballKeyIsExactlyOutsideTheDisc_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+// Pure white is keyed out when the ball is drawn: it must be all of the
+// outside and nothing of the inside, and the middle shows the body colour.
+void ArtTests::ballKeyIsExactlyOutsideTheDisc() {
+    QFETCH(int, scale);
+    const QImage ball = LoadBitmap("BALL24", scale);
+    const double r = 12.0 * scale;
+    for (int y = 0; y < ball.height(); ++y) {
+        for (int x = 0; x < ball.width(); ++x) {
+            const double d = std::hypot(x + 0.5 - r, y + 0.5 - r);
+            const bool white = ball.pixelColor(x, y) == kWhite;
+            if (d <= r - 0.5 && white)
+                QFAIL(qPrintable(QString("white inside the ball at %1,%2").arg(x).arg(y)));
+            if (d >= r + 0.75 && !white)
+                QFAIL(qPrintable(QString("not white outside the ball at %1,%2").arg(x).arg(y)));
+        }
+    }
+    for (int y = 11 * scale; y < 13 * scale; ++y) {
+        for (int x = 11 * scale; x < 13 * scale; ++x) {
+            const QColor c = ball.pixelColor(x, y);
+            QVERIFY2(std::abs(c.red() - kBallBody.red()) <= 16 &&
+                         std::abs(c.green() - kBallBody.green()) <= 16 &&
+                         std::abs(c.blue() - kBallBody.blue()) <= 16,
+                     qPrintable(c.name()));
+        }
+    }
+}
+
+void ArtTests::cellRegions_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("scale");
+    for (int i = 0; i < int(kCells.size()); ++i)
+        for (int scale : {1, 2})
+            QTest::addRow("%s@%dx", kCells[i].name, scale) << i << scale;
+}
+
+void ArtTests::cellRegions() {
+    QFETCH(int, cell);
+    QFETCH(int, scale);
+    const CellLayout& layout = kCells[cell];
+    const QImage image = LoadBitmap(layout.name, scale);
+
+    // The strips are plain face, apart from the count box and the numero sign.
+    for (const QRect& strip : layout.strips) {
+        for (int y = strip.top(); y <= strip.bottom(); ++y) {
+            for (int x = strip.left(); x <= strip.right(); ++x) {
+                const QPoint p(x, y);
+                if (layout.countBox.contains(p) || layout.numeroBox.contains(p))
+                    continue;
+                QVERIFY2(AllPixels(image, QRect(p, QSize(1, 1)), scale, kFace),
+                         qPrintable(QString("not face at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    // The face shows on both sides of the well too.
+    QVERIFY(AllPixels(image, QRect(0, 18, 2, 144), scale, kFace));
+    QVERIFY(AllPixels(image, QRect(74, 18, 2, 144), scale, kFace));
+
+    // The count box is a dark inset for white digits.
+    const QRect inside = layout.countBox.adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            QVERIFY(Luminance(At(image, x, y, scale)) < Luminance(kFace) - 20);
+
+    QVERIFY(AnyPixel(image, layout.numeroBox, scale, kWhite));
+
+    // The well is lit from the upper left; its floor is flat.
+    const int top = Luminance(At(image, 38, 28, scale));
+    const int bottom = Luminance(At(image, 38, 151, scale));
+    const int left = Luminance(At(image, 12, 50, scale));
+    const int right = Luminance(At(image, 63, 50, scale));
+    QVERIFY(top < bottom);
+    QVERIFY(left < right);
+    QVERIFY(std::max(top, left) < Luminance(kFace));
+    QCOMPARE(At(image, 24, 40, scale), At(image, 51, 139, scale));
+    QVERIFY(
+        AllPixels(image, QRect(QPoint(22, 38), QPoint(53, 60)), scale, At(image, 22, 38, scale)));
+}
+
+void ArtTests::tuzAddsOnlyTheWord_data() {
+    QTest::addColumn<QString>("tuz");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2}) {
+        QTest::addRow("TUZ1@%dx", scale) << "TUZ1"
+                                         << "CELL1" << scale;
+        QTest::addRow("TUZ2@%dx", scale) << "TUZ2"
+                                         << "CELL2" << scale;
+    }
+}
+
+void ArtTests::tuzAddsOnlyTheWord() {
+    QFETCH(QString, tuz);
+    QFETCH(QString, cell);
+    QFETCH(int, scale);
+    const QImage word = LoadBitmap(tuz, scale);
+    const QImage plain = LoadBitmap(cell, scale);
+    const int bandTop = 68 * scale, bandBottom = 116 * scale - 1;
+    bool white = false;
+    for (int y = 0; y < word.height(); ++y) {
+        if (y >= bandTop && y <= bandBottom) {
+            for (int x = 0; x < word.width(); ++x)
+                white = white || word.pixelColor(x, y) == kWhite;
+            continue;
+        }
+        for (int x = 0; x < word.width(); ++x)
+            QVERIFY2(word.pixel(x, y) == plain.pixel(x, y),
+                     qPrintable(QString("differs at %1,%2").arg(x).arg(y)));
+    }
+    QVERIFY2(white, "no white lettering in the band");
+}
+
+void ArtTests::baseRegions_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+void ArtTests::baseRegions() {
+    QFETCH(int, scale);
+    const QImage base = LoadBitmap("BASE", scale);
+    // The left strip is face around the count box.
+    QVERIFY(AllPixels(base, QRect(0, 0, 36, 26), scale, kFace));
+    QVERIFY(AllPixels(base, QRect(0, 46, 36, 26), scale, kFace));
+    QVERIFY(AllPixels(base, QRect(0, 0, 1, 72), scale, kFace));
+    QVERIFY(AllPixels(base, QRect(35, 0, 1, 72), scale, kFace));
+    for (int x = 3; x <= 32; ++x)
+        for (int y = 28; y <= 43; ++y)
+            QVERIFY(Luminance(At(base, x, y, scale)) < Luminance(kFace) - 20);
+
+    // The trough: darker at the top and on the left, a flat floor.
+    QVERIFY(Luminance(At(base, 300, 8, scale)) < Luminance(At(base, 300, 63, scale)));
+    QVERIFY(Luminance(At(base, 44, 36, scale)) < Luminance(At(base, 675, 36, scale)));
+    QVERIFY(
+        AllPixels(base, QRect(QPoint(56, 20), QPoint(663, 51)), scale, At(base, 56, 20, scale)));
+    QVERIFY(At(base, 56, 20, scale) != kFace);
+}
+
+QTEST_GUILESS_MAIN(ArtTests)
+#include "art_tests.moc"
