@@ -14,8 +14,10 @@
 #include <functional>
 #include <vector>
 
+#include "about_art.h"
 #include "ball_art.h"
 #include "board_art.h"
+#include "icon_art.h"
 #include "lettering.h"
 
 namespace {
@@ -56,6 +58,29 @@ bool WriteBitmaps(const QDir& out) {
     return ok;
 }
 
+bool WriteAboutPicture(const QDir& out) {
+    const QString path = out.filePath("about.jpg");
+    QImageWriter writer(path, "jpg");
+    writer.setQuality(92);
+    writer.setProgressiveScanWrite(true);
+    if (writer.write(art::DrawAboutPicture()))
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
+                 qPrintable(writer.errorString()));
+    return false;
+}
+
+bool WriteIcons(const QDir& out) {
+    if (!out.mkpath("icons"))
+        return false;
+    bool ok = true;
+    for (int size : art::IconSizes()) {
+        const QString path = out.filePath(QString("icons/talvoro-%1.png").arg(size));
+        ok = Write(art::DrawIcon(size), path, "png") && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,5 +98,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    return WriteBitmaps(out) ? 0 : 1;
+    const bool bitmaps = WriteBitmaps(out);
+    const bool about = WriteAboutPicture(out);
+    const bool icons = WriteIcons(out);
+    return bitmaps && about && icons ? 0 : 1;
 }

@@ -65,19 +65,23 @@ const QColor kEdgeBlend{0x1E, 0x38, 0x78};
 
 }  // namespace
 
-QImage DrawBall(int scale) {
-    const int size = 24 * scale;
-    const double radius = size / 2.0;
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(kTransparentKey);
-    auto shader = [radius](double x, double y) -> std::optional<QColor> {
-        const double nx = (x - radius) / radius;
-        const double ny = (y - radius) / radius;
+Shader SphereShader(double cx, double cy, double radius) {
+    return [=](double x, double y) -> std::optional<QColor> {
+        const double nx = (x - cx) / radius;
+        const double ny = (y - cy) / radius;
         const double rr = nx * nx + ny * ny;
         if (rr >= 1.0)
             return std::nullopt;
         return SphereColour({nx, ny, std::sqrt(1.0 - rr)});
     };
+}
+
+QImage DrawBall(int scale) {
+    const int size = 24 * scale;
+    const double radius = size / 2.0;
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(kTransparentKey);
+    const Shader shader = SphereShader(radius, radius, radius);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const PixelSample s = SamplePixel(shader, x, y, 8);

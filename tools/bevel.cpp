@@ -18,46 +18,63 @@ WallColours BoxColours() {
 
 namespace {
 
-// A wall's colour at depth t (0 at the rim, 1 where it meets the floor): the
-// rim catches a little light, the crease at the floor a little shadow.
-QColor WallShade(const QColor& wall, double t, bool deep) {
-    if (!deep)
-        return wall;
-    const QColor rim = wall.lighter(112);
-    const QColor crease = wall.darker(112);
+enum class Side { Top, Left, Bottom, Right };
+
+// A deep wall's colour at depth t (0 at the rim, 1 where it meets the floor):
+// the rim catches a little light, the crease at the floor a little shadow.
+QColor WallShade(const QColor& wall, double t) {
+    const QColor rim = wall.lighter(110);
+    const QColor crease = wall.darker(110);
     if (t < 0.5)
         return Mix(rim, wall, t / 0.5);
     return Mix(wall, crease, (t - 0.5) / 0.5);
 }
 
+// The sharp edge where the face turns down into the well.
+QColor LipShade(const QColor& wall, Side side) {
+    const bool lit = side == Side::Bottom || side == Side::Right;
+    return lit ? Mix(wall, Qt::white, 0.28) : wall.darker(135);
+}
+
 }  // namespace
 
-void DrawSunken(QImage& image, const QRect& area, int wall, const WallColours& colours, int scale) {
-    const double x0 = area.left() * scale;
-    const double y0 = area.top() * scale;
-    const double x1 = (area.right() + 1) * scale;
-    const double y1 = (area.bottom() + 1) * scale;
-    const double w = wall * scale;
-    const bool deep = wall > 2;
+void DrawSunkenAt(QImage& image, const QRectF& area, double wall, const WallColours& colours,
+                  double lip) {
+    const bool deep = wall > 4;
     auto shader = [=](double x, double y) -> std::optional<QColor> {
-        if (x < x0 || x >= x1 || y < y0 || y >= y1)
+        if (!area.contains(x, y) || x >= area.right() || y >= area.bottom())
             return std::nullopt;
-        const double left = x - x0, right = x1 - x, top = y - y0, bottom = y1 - y;
+        const double left = x - area.left(), right = area.right() - x;
+        const double top = y - area.top(), bottom = area.bottom() - y;
         const double nearest = std::min({left, right, top, bottom});
-        if (nearest >= w)
+        if (nearest >= wall)
             return colours.floor;
-        const double t = nearest / w;
-        if (nearest == top)
-            return WallShade(colours.top, t, deep);
-        if (nearest == left)
-            return WallShade(colours.left, t, deep);
-        if (nearest == bottom)
-            return WallShade(colours.bottom, t, deep);
-        return WallShade(colours.right, t, deep);
+        Side side = Side::Right;
+        QColor base = colours.right;
+        if (nearest == top) {
+            side = Side::Top;
+            base = colours.top;
+        } else if (nearest == left) {
+            side = Side::Left;
+            base = colours.left;
+        } else if (nearest == bottom) {
+            side = Side::Bottom;
+            base = colours.bottom;
+        }
+        if (nearest < lip)
+            return LipShade(base, side);
+        return deep ? WallShade(base, nearest / wall) : base;
     };
-    const QRect device(area.left() * scale, area.top() * scale, area.width() * scale,
-                       area.height() * scale);
-    Rasterise(image, device, shader, 8);
+    const QRect pixels = area.toAlignedRect();
+    Rasterise(image, pixels, shader, 8);
+}
+
+void DrawSunken(QImage& image, const QRect& area, int wall, const WallColours& colours, int scale) {
+    const QRectF device(area.left() * scale, area.top() * scale, area.width() * scale,
+                        area.height() * scale);
+    // Small boxes are all edge already; deep wells get a one-pixel lip.
+    const double lip = wall > 4 ? scale : 0;
+    DrawSunkenAt(image, device, wall * scale, colours, lip);
 }
 
 }  // namespace art

@@ -5,7 +5,7 @@
 namespace art {
 
 PixelSample SamplePixel(const Shader& shader, int px, int py, int grid) {
-    double r = 0, g = 0, b = 0;
+    double r = 0, g = 0, b = 0, a = 0;
     int covered = 0;
     for (int j = 0; j < grid; ++j) {
         for (int i = 0; i < grid; ++i) {
@@ -17,14 +17,28 @@ PixelSample SamplePixel(const Shader& shader, int px, int py, int grid) {
             r += c->redF();
             g += c->greenF();
             b += c->blueF();
+            a += c->alphaF();
             ++covered;
         }
     }
     PixelSample s;
-    s.coverage = double(covered) / (grid * grid);
+    // A translucent shader covers its samples only partly.
+    s.coverage = a / (grid * grid);
     if (covered > 0)
         s.colour = QColor::fromRgbF(float(r / covered), float(g / covered), float(b / covered));
     return s;
+}
+
+QColor Over(const QColor& below, const QColor& above, double coverage) {
+    coverage = std::clamp(coverage, 0.0, 1.0);
+    const double a = coverage;
+    const double b = below.alphaF() * (1 - a);
+    const double alpha = a + b;
+    if (alpha <= 0)
+        return QColor(0, 0, 0, 0);
+    auto channel = [&](double u, double v) { return int((v * a + u * b) / alpha * 255 + 0.5); };
+    return QColor(channel(below.redF(), above.redF()), channel(below.greenF(), above.greenF()),
+                  channel(below.blueF(), above.blueF()), int(alpha * 255 + 0.5));
 }
 
 void Rasterise(QImage& image, const QRect& area, const Shader& shader, int grid) {
@@ -34,7 +48,7 @@ void Rasterise(QImage& image, const QRect& area, const Shader& shader, int grid)
             const PixelSample s = SamplePixel(shader, x, y, grid);
             if (s.coverage <= 0)
                 continue;
-            image.setPixelColor(x, y, Mix(image.pixelColor(x, y), s.colour, s.coverage));
+            image.setPixelColor(x, y, Over(image.pixelColor(x, y), s.colour, s.coverage));
         }
     }
 }

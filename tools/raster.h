@@ -13,7 +13,7 @@
 namespace art {
 
 // The colour at a point in pixel coordinates, or nothing where the shape
-// does not cover the point.
+// does not cover the point. A translucent colour covers the point partly.
 using Shader = std::function<std::optional<QColor>(double x, double y)>;
 
 // The averaged colour of the covered samples and the covered fraction.
@@ -25,8 +25,12 @@ struct PixelSample {
 // Samples one pixel on a grid of grid x grid points.
 PixelSample SamplePixel(const Shader& shader, int px, int py, int grid);
 
-// Paints `area` of `image`: each pixel covered by the shader becomes the
-// shader's colour blended over what is there, in proportion to its coverage.
+// `above` laid over `below` with the given coverage (source-over, so a
+// transparent `below` takes on the coverage as its opacity).
+QColor Over(const QColor& below, const QColor& above, double coverage);
+
+// Paints `area` of `image`: each pixel covered by the shader gets the
+// shader's colour laid over what is there, in proportion to its coverage.
 void Rasterise(QImage& image, const QRect& area, const Shader& shader, int grid);
 
 QColor Mix(const QColor& a, const QColor& b, double t);  // t = 0 gives a

@@ -25,9 +25,20 @@ struct ArtFile {
 
 // Every file at 1x; the bitmaps also come at 2x, exactly double.
 const std::vector<ArtFile> kFiles{
-    {":/art/BALL24", 24, 24, Kind::Bmp24}, {":/art/CELL1", 76, 180, Kind::Bmp24},
-    {":/art/CELL2", 76, 180, Kind::Bmp24}, {":/art/TUZ1", 76, 180, Kind::Bmp24},
-    {":/art/TUZ2", 76, 180, Kind::Bmp24},  {":/art/BASE", 684, 72, Kind::Bmp24},
+    {":/art/BALL24", 24, 24, Kind::Bmp24},
+    {":/art/CELL1", 76, 180, Kind::Bmp24},
+    {":/art/CELL2", 76, 180, Kind::Bmp24},
+    {":/art/TUZ1", 76, 180, Kind::Bmp24},
+    {":/art/TUZ2", 76, 180, Kind::Bmp24},
+    {":/art/BASE", 684, 72, Kind::Bmp24},
+    {":/art/about.jpg", 320, 240, Kind::ProgressiveJpeg},
+    {":/icons/talvoro-16.png", 16, 16, Kind::Png},
+    {":/icons/talvoro-24.png", 24, 24, Kind::Png},
+    {":/icons/talvoro-32.png", 32, 32, Kind::Png},
+    {":/icons/talvoro-48.png", 48, 48, Kind::Png},
+    {":/icons/talvoro-64.png", 64, 64, Kind::Png},
+    {":/icons/talvoro-128.png", 128, 128, Kind::Png},
+    {":/icons/talvoro-256.png", 256, 256, Kind::Png},
 };
 
 QByteArray ReadResource(const QString& path) {
@@ -35,6 +46,13 @@ QByteArray ReadResource(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+quint32 BigEndian(const QByteArray& bytes, int offset, int size) {
+    quint32 v = 0;
+    for (int i = 0; i < size; ++i)
+        v = (v << 8) | quint8(bytes[offset + i]);
+    return v;
 }
 
 quint32 LittleEndian(const QByteArray& bytes, int offset, int size) {
@@ -156,11 +174,31 @@ void ArtTests::fileFormat() {
     QVERIFY2(!bytes.isEmpty(), "resource missing");
     const QImage image = QImage::fromData(bytes);
     QCOMPARE(image.size(), QSize(width, height));
-    if (Kind(kind) == Kind::Bmp24) {
-        QVERIFY(bytes.startsWith("BM"));
-        QCOMPARE(LittleEndian(bytes, 18, 4), quint32(width));
-        QCOMPARE(LittleEndian(bytes, 22, 4), quint32(height));
-        QCOMPARE(LittleEndian(bytes, 28, 2), quint32(24));  // bits per pixel
+    switch (Kind(kind)) {
+        case Kind::Bmp24:
+            QVERIFY(bytes.startsWith("BM"));
+            QCOMPARE(LittleEndian(bytes, 18, 4), quint32(width));
+            QCOMPARE(LittleEndian(bytes, 22, 4), quint32(height));
+            QCOMPARE(LittleEndian(bytes, 28, 2), quint32(24));  // bits per pixel
+            break;
+        case Kind::ProgressiveJpeg: {
+            // Markers cannot occur inside the coded data (0xFF is stuffed there).
+            QVERIFY(bytes.startsWith("\xFF\xD8"));
+            QVERIFY2(!bytes.contains("\xFF\xC0"), "baseline frame");
+            const int sof = bytes.indexOf("\xFF\xC2");  // progressive frame
+            QVERIFY2(sof > 0, "not progressive");
+            QCOMPARE(BigEndian(bytes, sof + 5, 2), quint32(height));
+            QCOMPARE(BigEndian(bytes, sof + 7, 2), quint32(width));
+            QCOMPARE(BigEndian(bytes, sof + 9, 1), quint32(3));  // colour components
+            QVERIFY(!image.allGray());
+            break;
+        }
+        case Kind::Png:
+            QVERIFY(bytes.startsWith("\x89PNG"));
+            QVERIFY(image.hasAlphaChannel());
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // a transparent surround
+            QCOMPARE(image.pixelColor(width / 2, height / 2).alpha(), 255);
+            break;
     }
 }
 
