@@ -12,7 +12,6 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 #include "about_art.h"
 #include "ball_art.h"
@@ -22,13 +21,20 @@
 
 namespace {
 
-struct Bitmap {
-    const char* name;
-    std::function<QImage(int scale)> draw;
-};
+bool Write(QImageWriter& writer, const QImage& image) {
+    if (writer.write(image))
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                 qPrintable(writer.errorString()));
+    return false;
+}
 
-const std::vector<Bitmap>& Bitmaps() {
-    static const std::vector<Bitmap> kBitmaps{
+bool WriteBitmaps(const QDir& out) {
+    struct Bitmap {
+        const char* name;
+        std::function<QImage(int scale)> draw;
+    };
+    const Bitmap bitmaps[] = {
         {"BALL24", [](int s) { return art::DrawBall(s); }},
         {"CELL1", [](int s) { return art::DrawCell(1, false, s); }},
         {"CELL2", [](int s) { return art::DrawCell(2, false, s); }},
@@ -36,38 +42,23 @@ const std::vector<Bitmap>& Bitmaps() {
         {"TUZ2", [](int s) { return art::DrawCell(2, true, s); }},
         {"BASE", [](int s) { return art::DrawBase(s); }},
     };
-    return kBitmaps;
-}
-
-bool Write(const QImage& image, const QString& path, const char* format) {
-    QImageWriter writer(path, format);
-    if (writer.write(image))
-        return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
-    return false;
-}
-
-bool WriteBitmaps(const QDir& out) {
     bool ok = true;
-    for (const Bitmap& b : Bitmaps()) {
-        // 24-bit: an opaque 32-bit image is written without its padding byte.
-        ok = Write(b.draw(1), out.filePath(QString("%1.bmp").arg(b.name)), "bmp") && ok;
-        ok = Write(b.draw(2), out.filePath(QString("%1@2x.bmp").arg(b.name)), "bmp") && ok;
+    for (const Bitmap& b : bitmaps) {
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? ".bmp" : "@2x.bmp";
+            // An opaque 32-bit image is written as a 24-bit bitmap.
+            QImageWriter writer(out.filePath(b.name + suffix), "bmp");
+            ok = Write(writer, b.draw(scale)) && ok;
+        }
     }
     return ok;
 }
 
 bool WriteAboutPicture(const QDir& out) {
-    const QString path = out.filePath("about.jpg");
-    QImageWriter writer(path, "jpg");
+    QImageWriter writer(out.filePath("about.jpg"), "jpg");
     writer.setQuality(92);
     writer.setProgressiveScanWrite(true);
-    if (writer.write(art::DrawAboutPicture()))
-        return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
-    return false;
+    return Write(writer, art::DrawAboutPicture());
 }
 
 bool WriteIcons(const QDir& out) {
@@ -75,8 +66,8 @@ bool WriteIcons(const QDir& out) {
         return false;
     bool ok = true;
     for (int size : art::IconSizes()) {
-        const QString path = out.filePath(QString("icons/talvoro-%1.png").arg(size));
-        ok = Write(art::DrawIcon(size), path, "png") && ok;
+        QImageWriter writer(out.filePath(QString("icons/talvoro-%1.png").arg(size)), "png");
+        ok = Write(writer, art::DrawIcon(size)) && ok;
     }
     return ok;
 }
