@@ -17,9 +17,8 @@ struct FaceFile {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 
-const std::array<FaceFile, 5> kFaceFiles{{
+const std::array<FaceFile, 4> kFaceFiles{{
     {Face::Sans, "DejaVuSans.ttf"},
-    {Face::SansBold, "DejaVuSans-Bold.ttf"},
     {Face::CondensedBold, "DejaVuSansCondensed-Bold.ttf"},
     {Face::SerifBold, "DejaVuSerif-Bold.ttf"},
     {Face::SerifItalic, "DejaVuSerif-Italic.ttf"},
@@ -39,10 +38,6 @@ QFont ArtFont(Face face, double pixelSize) {
     switch (face) {
         case Face::Sans:
             font = QFont("DejaVu Sans");
-            break;
-        case Face::SansBold:
-            font = QFont("DejaVu Sans");
-            font.setBold(true);
             break;
         case Face::CondensedBold:
             font = QFont("DejaVu Sans");

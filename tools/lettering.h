@@ -11,7 +11,7 @@
 
 namespace art {
 
-enum class Face { Sans, SansBold, CondensedBold, SerifBold, SerifItalic };
+enum class Face { Sans, CondensedBold, SerifBold, SerifItalic };
 
 // Registers the DejaVu faces from their files, so the output does not depend
 // on the machine's default fonts. Needs a QGuiApplication; false if a face is
