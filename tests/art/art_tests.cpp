@@ -281,9 +281,11 @@ void ArtTests::cellRegions() {
     QVERIFY(top < bottom);
     QVERIFY(left < right);
     QVERIFY(std::max(top, left) < Luminance(kFace));
-    QCOMPARE(At(image, 24, 40, scale), At(image, 51, 139, scale));
-    QVERIFY(
-        AllPixels(image, QRect(QPoint(22, 38), QPoint(53, 60)), scale, At(image, 22, 38, scale)));
+    // The floor is one flat colour, above the word on a tuz and all over
+    // on a plain cell.
+    const QRect floor =
+        layout.tuz ? QRect(QPoint(22, 38), QPoint(53, 60)) : QRect(QPoint(22, 38), QPoint(53, 141));
+    QVERIFY(AllPixels(image, floor, scale, At(image, 22, 38, scale)));
 }
 
 void ArtTests::tuzAddsOnlyTheWord_data() {
