@@ -1,0 +1,112 @@
+// The game flow: whose click is a move, the computer's reply, the result.
+#include <QApplication>
+
+#include "ai_snapshot.h"
+#include "cell_view.h"
+#include "delay.h"
+#include "game_board.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "scoped_flag.h"
+#include "tables.h"
+
+namespace {
+
+// The hourglass for as long as the computer is at work.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+void TForm1::CellClick(TCell* view) {
+    // A move, a reply or a take-back is still being shown: a click now
+    // would start a second move inside the first.
+    if (working_ || view == nullptr) {
+        return;
+    }
+    ScopedFlag busy(working_, [this] { FinishWork(); });
+
+    const int32_t number = view->Number();
+    const int32_t side = view->Side();
+    if (Board->Finished) {
+        return;
+    }
+    if (PlayComputer) {
+        if (side == 2) {
+            return;
+        }
+        CurPlayer = ((MoveTop + 1) % 2) + 1;
+    } else if (!GameStarted) {
+        CurPlayer = side;
+    }
+    GameStarted = true;
+    if (side != CurPlayer) {
+        return;
+    }
+
+    TMoveRecord record;
+    Board->MakeMove(side, number, record);
+    AddHistory(record, side);
+    CurPlayer = OtherPlayer[CurPlayer];
+
+    if (!PlayComputer || Board->Finished || closeConfirmed_) {
+        return;
+    }
+    ComputerReply(record);
+}
+
+void TForm1::ComputerReply(TMoveRecord& record) {
+    Ai->Position = AiSnapshot(*Board);
+    {
+        BusyCursor hourglass;
+        Delay(50);
+        const int32_t cell = Ai->ChooseMove();
+        Board->MakeMove(2, cell, record);
+        AddHistory(record, 2);
+    }
+    CurPlayer = OtherPlayer[CurPlayer];
+}
+
+void TForm1::GameEnd(uint8_t result) {
+    Board->Finished = true;
+    QString text;
+    switch (result) {
+        case 1:
+            text = QStringLiteral("Победил игрок №1");
+            break;
+        case 2:
+            text = QStringLiteral("Победил игрок №2");
+            break;
+        case 3:
+            text = QStringLiteral("Ничья");
+            break;
+        default:
+            return;
+    }
+    ShowNotice(this, QGuiApplication::applicationDisplayName(), text);
+}
+
+void TForm1::N9Click() {
+    PlayComputer = !PlayComputer;
+    N9->setChecked(PlayComputer);
+}
+
+void TForm1::BeginnerLevelClick() {
+    AiDepth = 1;
+    BeginnerLevel->setChecked(true);
+}
+
+void TForm1::MiddleLevelClick() {
+    AiDepth = 3;
+    MiddleLevel->setChecked(true);
+}
+
+void TForm1::HighLevelClick() {
+    AiDepth = 5;
+    HighLevel->setChecked(true);
+}

@@ -1,0 +1,214 @@
+#include "main_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include "about_box.h"
+#include "game_board.h"
+#include "message_boxes.h"
+#include "scoped_flag.h"
+#include "tables.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Talvoro");
+const QString kQuestionCaption = QStringLiteral("Игра");
+constexpr int kClientWidth = 800;
+constexpr int kClientHeight = 504;
+constexpr int kInitialHistory = 200;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle(kTitle);
+    QFont face = font();
+    face.setPointSize(8);
+    setFont(face);
+    BuildMenu();
+    FormCreate();
+    Form2 = new TForm2(this);
+    // Key preview: the window sees every key press meant for it or its
+    // children before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    Help.Command(THelpSystem::kQuit, 0);
+}
+
+void TForm1::FormCreate() {
+    QGuiApplication::setApplicationDisplayName(windowTitle());
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    Board = new TGameBoard(client);
+    Board->move(0, 0);
+    Board->OnCellClick = [this](TCell* view) { CellClick(view); };
+    Board->OnGameEnd = [this](uint8_t result) { GameEnd(result); };
+
+    Ai = std::make_unique<TAi>();
+
+    lvRep = new QTreeWidget(client);
+    lvRep->setObjectName("lvRep");
+    lvRep->setColumnCount(2);
+    lvRep->setHeaderHidden(true);
+    lvRep->setRootIsDecorated(false);
+    lvRep->setIndentation(0);
+    lvRep->setUniformRowHeights(true);
+    lvRep->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvRep->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvRep->setColumnWidth(0, 25);
+    lvRep->setColumnWidth(1, 80);
+    lvRep->header()->setStretchLastSection(false);
+    PlaceMoveList();
+
+    MoveTop = 1;
+    PlayComputer = true;
+    GameStarted = false;
+    History.assign(kInitialHistory, TMoveRecord{});
+    AiDepth = 1;
+    BeginnerLevel->setChecked(true);
+
+    // A fixed frame, centred on the desktop.
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void TForm1::PlaceMoveList() {
+    const int left = Board->width() + 1;
+    lvRep->setGeometry(left, 0, kClientWidth - left, kClientHeight);
+}
+
+void TForm1::BuildMenu() {
+    QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
+    N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
+    mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
+    N1->addSeparator();
+    N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
+    N9->setCheckable(true);
+    N9->setChecked(true);
+    QMenu* N4 = N1->addMenu(QStringLiteral("Уровень компьютера"));
+    auto* levels = new QActionGroup(this);
+    levels->setExclusive(true);
+    BeginnerLevel = N4->addAction(QStringLiteral("Начальный"), this, &TForm1::BeginnerLevelClick);
+    MiddleLevel = N4->addAction(QStringLiteral("Средний"), this, &TForm1::MiddleLevelClick);
+    HighLevel = N4->addAction(QStringLiteral("Высокий"), this, &TForm1::HighLevelClick);
+    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
+        level->setCheckable(true);
+        levels->addAction(level);
+    }
+    N1->addSeparator();
+    N7 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N7Click);
+
+    QMenu* N2 = menuBar()->addMenu(QStringLiteral("Справка"));
+    mnRules = N2->addAction(QStringLiteral("Справка"), this, &TForm1::mnRulesClick);
+    N3 = N2->addAction(QStringLiteral("О программе"), this, &TForm1::N3Click);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        lastKeyEvent_ = nullptr;  // the next press is a new key
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        if (target->window() == this && !IsPropagatedKey(event, target)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            FormKeyDown(key->key(), key->modifiers());
+        }
+    }
+    // The key is not consumed: the focused control still receives it.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A key press that a control leaves unhandled travels on to its parents,
+// and the filter sees it again at each of them; it must count only once.
+bool TForm1::IsPropagatedKey(const QEvent* event, QWidget* target) {
+    const bool propagated = event == lastKeyEvent_ && lastKeyTarget_ && lastKeyTarget_ != target &&
+                            target->isAncestorOf(lastKeyTarget_);
+    lastKeyEvent_ = event;
+    lastKeyTarget_ = target;
+    return propagated;
+}
+
+bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    if (ctrl && key == Qt::Key_R) {
+        N8Click();
+    }
+    if (ctrl && key == Qt::Key_Z) {
+        mnBackClick();
+    }
+    return false;
+}
+
+void TForm1::N8Click() {
+    if (working_ || !GameStarted) {
+        return;
+    }
+    ScopedFlag busy(working_, [this] { FinishWork(); });
+    if (!AskYesNo(this, kQuestionCaption,
+                  QStringLiteral("Вы действительно хотите закончить текущую игру?"))) {
+        return;
+    }
+    Board->NewGame();
+    Board->Finished = false;
+    MoveTop = 1;
+    lvRep->clear();
+    GameStarted = false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (closeConfirmed_) {
+        Help.Command(THelpSystem::kQuit, 0);
+        event->accept();
+        return;
+    }
+    if (!AskYesNo(this, kQuestionCaption,
+                  QStringLiteral("Вы действительно хотите закрыть программу?"))) {
+        event->ignore();
+        return;
+    }
+    if (!working_) {
+        Help.Command(THelpSystem::kQuit, 0);
+        event->accept();
+        return;
+    }
+    // A move or take-back is still on the call stack below us: let it run
+    // to its end without pauses, then close from the event loop.
+    event->ignore();
+    closeConfirmed_ = true;
+    Board->SkipPauses(true);
+    hide();
+}
+
+void TForm1::FinishWork() {
+    if (closeConfirmed_) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::N7Click() {
+    close();
+}
+
+void TForm1::N3Click() {
+    if (Form2 != nullptr && !Form2->isVisible()) {
+        Form2->ShowModal();
+    }
+}
+
+void TForm1::mnRulesClick() {
+    Help.Command(THelpSystem::kContents, 0);
+}
