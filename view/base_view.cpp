@@ -1,0 +1,51 @@
+#include "base_view.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb kBallKey = 0xffffffu;  // pure white around the ball is transparent
+constexpr int kPairedBalls = 52;
+
+QPoint BallPlace(int k) {
+    if (k <= kPairedBalls) {
+        // Columns of two along the middle of the trough, odd balls below.
+        return QPoint(24 + 24 * ((k + 1) / 2), k % 2 == 1 ? 36 : 12);
+    }
+    // Then columns of three from the left end, each laid middle, bottom, top.
+    // The last column (balls 134..136) falls just beyond the right edge.
+    const int j = k - kPairedBalls;
+    static constexpr int kRowY[3] = {0, 24, 48};  // by j mod 3
+    return QPoint(36 + 24 * ((j - 1) / 3), kRowY[j % 3]);
+}
+
+}  // namespace
+
+TBaseCell::TBaseCell(QWidget* owner)
+    : TImageControl(owner),
+      ballImages_(QStringLiteral("BALL24"), kBallKey),
+      background_(QStringLiteral("BASE")) {
+    setFixedSize(kWidth, kHeight);
+}
+
+void TBaseCell::SetCount(int32_t count) {
+    count_ = count;
+    DrawBitmap(0, 0, background_);
+    DrawBalls(count);
+    const QString text = QString::number(count_);
+    const QSize extent = TextExtent(text);
+    const int x = 18 - extent.width() / 2;
+    const int y = 36 - extent.height() / 2;
+    // Black first, then white one pixel up and left: white digits with a
+    // shadow to the lower right.
+    DrawText(x, y, text, Qt::black);
+    DrawText(x - 1, y - 1, text, Qt::white);
+}
+
+void TBaseCell::DrawBalls(int32_t count) {
+    const int shown = std::min(count, static_cast<int32_t>(kMaxBallsDrawn));
+    for (int k = 1; k <= shown; ++k) {
+        const QPoint place = BallPlace(k);
+        DrawMasked(place.x(), place.y(), ballImages_);
+    }
+}

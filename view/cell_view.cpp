@@ -1,0 +1,96 @@
+#include "cell_view.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor kNumberColour(0xc0, 0xc0, 0xc0);
+constexpr QRgb kBallKey = 0xffffffu;  // pure white around the ball is transparent
+
+QString CellArtwork(int32_t side) {
+    return side == 1 ? QStringLiteral("CELL1") : QStringLiteral("CELL2");
+}
+
+QString TuzArtwork(int32_t side) {
+    return side == 1 ? QStringLiteral("TUZ1") : QStringLiteral("TUZ2");
+}
+
+QPoint BallPlace(int k) {
+    if (k <= 10) {
+        // Two columns of five, odd balls on the right, pairs side by side.
+        return QPoint(k % 2 == 1 ? 38 : 14, 6 + 24 * ((k + 1) / 2));
+    }
+    // Then rows of three over the whole well, each laid middle, right, left.
+    const int j = k - 10;
+    static constexpr int kColumnX[3] = {2, 26, 50};  // by j mod 3
+    return QPoint(kColumnX[j % 3], 18 + 24 * ((j - 1) / 3));
+}
+
+QPoint CountLabelCentre(int32_t side) {
+    return side == 1 ? QPoint(38, 9) : QPoint(38, 171);
+}
+
+QPoint NumberLabelCentre(int32_t side) {
+    return side == 1 ? QPoint(38, 171) : QPoint(38, 9);
+}
+
+}  // namespace
+
+TCell::TCell(QWidget* owner)
+    : TImageControl(owner),
+      ballImages_(QStringLiteral("BALL24"), kBallKey),
+      background_(CellArtwork(1)),
+      tuzPicture_(TuzArtwork(1)) {
+    setFixedSize(kWidth, kHeight);
+}
+
+void TCell::SetCount(int32_t count) {
+    count_ = count;
+    if (!tuzShown_) {
+        DrawBitmap(0, 0, background_);
+        DrawBalls(count);
+    }
+    SetNumber(number_);
+}
+
+void TCell::DrawBalls(int32_t count) {
+    const int shown = std::min(count, static_cast<int32_t>(kMaxBallsShown));
+    for (int k = 1; k <= shown; ++k) {
+        const QPoint place = BallPlace(k);
+        DrawMasked(place.x(), place.y(), ballImages_);
+    }
+}
+
+void TCell::SetNumber(int32_t number) {
+    number_ = number;
+    DrawCentredText(NumberLabelCentre(side_), QString::number(number_), kNumberColour,
+                    QPoint(0, 0));
+    const QString countText = tuzShown_ ? QStringLiteral("0") : QString::number(count_);
+    // Black first, then white one pixel up and left: white digits with a
+    // shadow to the lower right.
+    DrawCentredText(CountLabelCentre(side_), countText, Qt::black, QPoint(0, 0));
+    DrawCentredText(CountLabelCentre(side_), countText, Qt::white, QPoint(-1, -1));
+}
+
+void TCell::DrawCentredText(QPoint centre, const QString& text, const QColor& colour,
+                            QPoint offset) {
+    const QSize extent = TextExtent(text);
+    DrawText(centre.x() - extent.width() / 2 + offset.x(),
+             centre.y() - extent.height() / 2 + offset.y(), text, colour);
+}
+
+void TCell::SetSide(int32_t side) {
+    side_ = side;
+    background_ = TBitmap(CellArtwork(side));
+    tuzPicture_ = TBitmap(TuzArtwork(side));
+}
+
+void TCell::SetTuz(bool shown) {
+    tuzShown_ = shown;
+    if (shown) {
+        DrawBitmap(0, 0, tuzPicture_);
+    } else {
+        SetCount(count_);
+    }
+    SetNumber(number_);
+}

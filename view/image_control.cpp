@@ -1,0 +1,134 @@
+#include "image_control.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include "bitmap.h"
+
+namespace {
+
+// Labels use a small sans-serif face, eight points at the usual 96 dots per
+// inch. The size is given in pixels and the hinting fixed so that the text
+// and its measurements do not depend on the screen's DPI or on the
+// desktop's font settings.
+constexpr int kFontPixelSize = 11;
+
+}  // namespace
+
+TImageControl::TImageControl(QWidget* parent) : QWidget(parent) {}
+
+QFont TImageControl::PictureFont() const {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kFontPixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // At ratio 1 the glyphs are drawn without smoothing, so every pixel of
+    // a label is exactly one of its colours. Above that, smoothed glyphs are
+    // crisp already; subpixel smoothing stays off, since the picture is kept
+    // and may be shown on another screen.
+    font.setStyleStrategy(PictureRatio() > 1.0 ? QFont::StyleStrategy(QFont::PreferAntialias |
+                                                                      QFont::NoSubpixelAntialias)
+                                               : QFont::NoAntialias);
+    return font;
+}
+
+qreal TImageControl::PictureRatio() const {
+    if (!picture_.isNull()) {
+        return picture_.devicePixelRatio();
+    }
+    return forcedRatio_ > 0 ? forcedRatio_ : devicePixelRatioF();
+}
+
+void TImageControl::SetPictureRatio(qreal ratio) {
+    forcedRatio_ = ratio > 0 ? ratio : 0;
+    picture_ = QImage();
+    update();
+}
+
+QImage& TImageControl::EnsurePicture() {
+    if (picture_.isNull()) {
+        const qreal ratio = PictureRatio();
+        const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+        picture_ = QImage(pixels, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::white);
+    }
+    return picture_;
+}
+
+void TImageControl::DrawBitmap(int x, int y, const TBitmap& bitmap) {
+    QImage& picture = EnsurePicture();
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(x, y), bitmap.ForRatio(picture.devicePixelRatio()));
+    update();
+}
+
+void TImageControl::DrawMasked(int x, int y, const TMaskedImage& image) {
+    QImage& picture = EnsurePicture();
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(x, y), image.ForRatio(picture.devicePixelRatio()));
+    update();
+}
+
+QSize TImageControl::TextExtent(const QString& text) {
+    const QFontMetrics metrics(PictureFont(), &EnsurePicture());
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+void TImageControl::DrawText(int x, int y, const QString& text, const QColor& colour) {
+    QImage& picture = EnsurePicture();
+    QPainter painter(&picture);
+    painter.setFont(PictureFont());
+    painter.setPen(colour);
+    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+    update();
+}
+
+QRect TImageControl::DeviceRect(const QRect& logical) const {
+    const qreal ratio = picture_.devicePixelRatio();
+    const QPoint topLeft(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+    const QPoint end(qRound((logical.right() + 1) * ratio), qRound((logical.bottom() + 1) * ratio));
+    return QRect(topLeft, end - QPoint(1, 1)) & picture_.rect();
+}
+
+void TImageControl::InvertRect(const QRect& rect) {
+    EnsurePicture();
+    const QRect pixels = DeviceRect(rect.normalized());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            line[x] ^= 0x00ffffffu;
+        }
+    }
+    update();
+}
+
+void TImageControl::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void TImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftPressed_ = true;
+    }
+    event->accept();
+}
+
+void TImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    const bool clicked = leftPressed_ && rect().contains(event->position().toPoint());
+    leftPressed_ = false;
+    event->accept();
+    if (clicked) {
+        emit Click(this);
+    }
+}

@@ -1,0 +1,68 @@
+// A control that shows a retained picture, the drawing surface of the cell
+// and base views.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class TBitmap;
+class TMaskedImage;
+
+// The control keeps a picture of its own size that persists between
+// drawing operations and is shown whenever the control is painted; nothing
+// is redrawn from any other state. The picture is created blank (white) at
+// the first drawing, at the control's device pixel ratio, and all drawing
+// is given in logical pixels, so at ratio 2 the same calls give a picture of
+// twice the resolution drawn from the double-size artwork.
+//
+// A left-button press and release on the control emits Click.
+class TImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageControl(QWidget* parent = nullptr);
+
+    // Copies the bitmap's pixels unscaled with its top-left corner at (x, y).
+    void DrawBitmap(int x, int y, const TBitmap& bitmap);
+    // Draws the image with its top-left corner at (x, y), leaving the
+    // picture untouched under its transparent pixels.
+    void DrawMasked(int x, int y, const TMaskedImage& image);
+    // Width and height of the text in the picture's font.
+    QSize TextExtent(const QString& text);
+    // Draws the text with its top-left corner at (x, y) over whatever is
+    // there (no background).
+    void DrawText(int x, int y, const QString& text, const QColor& colour);
+    // Inverts every pixel of the rectangle: each colour channel v becomes
+    // 255 - v, as a white fill in exclusive-or mode does.
+    void InvertRect(const QRect& rect);
+
+    // The picture as drawn so far; null before the first drawing.
+    const QImage& Picture() const { return picture_; }
+    // The font the texts are measured and drawn in.
+    QFont PictureFont() const;
+    // The device pixel ratio the picture has, or will have when created.
+    qreal PictureRatio() const;
+    // Uses `ratio` instead of the screen's for the picture; a picture drawn
+    // already is dropped, so this belongs before the first drawing.
+    void SetPictureRatio(qreal ratio);
+
+signals:
+    void Click(TImageControl* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage& EnsurePicture();
+    QRect DeviceRect(const QRect& logical) const;
+
+    QImage picture_;
+    qreal forcedRatio_ = 0;  // 0: the screen's ratio
+    bool leftPressed_ = false;
+};
