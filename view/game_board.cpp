@@ -63,7 +63,8 @@ void TGameBoard::CellSetTuz(int32_t cell, bool shown) {
 }
 
 void TGameBoard::FlashCell(int32_t cell, int32_t times) {
-    if (IsCellIndex(cell)) {
+    // The flash ends as it began, so skipping it changes nothing shown.
+    if (IsCellIndex(cell) && !skipPauses_) {
         ::FlashCell(CellView[cell], times);
     }
 }
@@ -75,7 +76,9 @@ void TGameBoard::BaseSetCount(int32_t player, int32_t count) {
 }
 
 void TGameBoard::Delay(int32_t ms) {
-    ::Delay(ms);
+    if (!skipPauses_) {
+        ::Delay(ms);
+    }
 }
 
 void TGameBoard::ForwardClick(TCell* view) {
