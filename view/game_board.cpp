@@ -51,18 +51,21 @@ TGameBoard::TGameBoard(QWidget* owner)
 }
 
 void TGameBoard::CellSetCount(int32_t cell, int32_t count) {
+    BeforeOperation("CellSetCount");
     if (IsCellIndex(cell)) {
         CellView[cell]->SetCount(count);
     }
 }
 
 void TGameBoard::CellSetTuz(int32_t cell, bool shown) {
+    BeforeOperation("CellSetTuz");
     if (IsCellIndex(cell)) {
         CellView[cell]->SetTuz(shown);
     }
 }
 
 void TGameBoard::FlashCell(int32_t cell, int32_t times) {
+    BeforeOperation("FlashCell");
     // The flash ends as it began, so skipping it changes nothing shown.
     if (IsCellIndex(cell) && !skipPauses_) {
         ::FlashCell(CellView[cell], times);
@@ -70,14 +73,22 @@ void TGameBoard::FlashCell(int32_t cell, int32_t times) {
 }
 
 void TGameBoard::BaseSetCount(int32_t player, int32_t count) {
+    BeforeOperation("BaseSetCount");
     if (IsPlayer(player)) {
         BaseView[player]->SetCount(count);
     }
 }
 
 void TGameBoard::Delay(int32_t ms) {
+    BeforeOperation("Delay");
     if (!skipPauses_) {
         ::Delay(ms);
+    }
+}
+
+void TGameBoard::BeforeOperation(const char* operation) const {
+    if (operationHook_) {
+        operationHook_(operation);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "board_position.h"
 #include "board_view.h"
@@ -31,6 +32,15 @@ public:
     // flashes; used when the program is closing in the middle of a move.
     void SkipPauses(bool skip) { skipPauses_ = skip; }
 
+    // A test hook: when set, called with the operation's name ("CellSetCount",
+    // "CellSetTuz", "FlashCell", "BaseSetCount" or "Delay") before each view
+    // operation the position asks of the board, repaints after a failure
+    // included. What it throws fails that operation as a failing view would;
+    // tests use it to inject faults and to see which operations run when.
+    // Unset (the default) it costs one test per operation.
+    using OperationHook = std::function<void(const char* operation)>;
+    void SetOperationHook(OperationHook hook) { operationHook_ = std::move(hook); }
+
 private:
     void CellSetCount(int32_t cell, int32_t count) override;
     void CellSetTuz(int32_t cell, bool shown) override;
@@ -39,6 +49,8 @@ private:
     void Delay(int32_t ms) override;
 
     void ForwardClick(TCell* view);
+    void BeforeOperation(const char* operation) const;
 
     bool skipPauses_ = false;
+    OperationHook operationHook_;
 };
