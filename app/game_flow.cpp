@@ -74,6 +74,11 @@ void TForm1::ComputerReply(TMoveRecord& record) {
 
 void TForm1::GameEnd(uint8_t result) {
     Board->Finished = true;
+    if (closeConfirmed_) {
+        // The person has already said to close: the window is hidden and
+        // goes once this move is done, so there is nobody to tell.
+        return;
+    }
     QString text;
     switch (result) {
         case 1:
