@@ -1,5 +1,6 @@
 // The main window itself: its menu, shortcuts, confirmations, the about
 // box, and input that arrives while a move is being shown.
+#include <QPushButton>
 #include <QtTest>
 
 #include "about_box.h"
@@ -88,6 +89,22 @@ private slots:
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form.MoveTop, 1);
         QVERIFY(!form.GameStarted);
+    }
+
+    void questionDefaultsToYesAndEscapeAnswersNo() {
+        TForm1 form;
+        Click(LowerCell(form, 2));
+        QString defaultButton;
+        QTimer::singleShot(0, &form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            defaultButton = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        form.N8->trigger();
+        QCOMPARE(defaultButton, QStringLiteral("Да"));
+        QCOMPARE(form.MoveTop, 3);
+        QVERIFY(form.GameStarted);
     }
 
     void lettersWithoutCtrlDoNothing() {
