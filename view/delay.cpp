@@ -8,12 +8,30 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace {
 
 double& Scale() {
     static double scale = 1.0;
     return scale;
+}
+
+std::function<int64_t()>& Clock() {
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+int64_t Now() {
+    if (Clock()) {
+        return Clock()();
+    }
+    static QElapsedTimer steady = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return steady.elapsed();
 }
 
 // The wait in whole milliseconds after scaling, rounded up so that a
@@ -56,6 +74,10 @@ double DelayScale() {
     return Scale();
 }
 
+void SetDelayClock(std::function<int64_t()> now) {
+    Clock() = std::move(now);
+}
+
 void Delay(int32_t ms) {
     const int64_t wait = ScaledMs(ms);
     if (QCoreApplication::instance() == nullptr) {
@@ -63,13 +85,15 @@ void Delay(int32_t ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    const int64_t start = Now();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    while (clock.elapsed() < wait) {
+    for (;;) {
+        // One reading per turn: read twice, the time could run out between
+        // the test and the wake-up, which then would never be armed.
+        const int64_t left = wait - (Now() - start);
         // A quitting application ends every nested event loop at once and
         // keeps ending new ones; stop waiting then rather than spin.
-        if (!WaitInEventLoop(wait - clock.elapsed())) {
+        if (left <= 0 || !WaitInEventLoop(left)) {
             return;
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Waits at least `ms` milliseconds while window events are handled.
 // Pending events are handled at least once, even for 0 or less. Between
@@ -13,3 +14,8 @@ void Delay(int32_t ms);
 // events. Intended for tests and measurements only.
 void SetDelayScale(double scale);
 double DelayScale();
+
+// The clock every later pause measures its wait with: milliseconds from any
+// fixed point, never going back. Empty (the default) is a steady clock.
+// For tests that need the time to run out at a chosen moment.
+void SetDelayClock(std::function<int64_t()> now);
