@@ -1,12 +1,90 @@
 // Talvoro: a sowing game for two on two rows of nine cells.
+#include <unistd.h>
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "main_window.h"
+
+namespace {
+
+// Milliseconds since this process was started, from the kernel's record of
+// its start (in clock ticks since boot, so good to one tick, usually 10 ms).
+// -1 where that record cannot be read.
+long MillisecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    // The command name in brackets may hold spaces; the fields after it are
+    // plain. The start time is field 22: 19 fields after the name come first.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string skipped;
+    for (int i = 0; i < 19; ++i) {
+        fields >> skipped;
+    }
+    unsigned long long startTicks = 0;
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!(fields >> startTicks) || ticksPerSecond <= 0 ||
+        clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return -1;
+    }
+    const long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    const long long startMs = static_cast<long long>(startTicks) * 1000 / ticksPerSecond;
+    return static_cast<long>(nowMs - startMs);
+}
+
+// A measuring aid, idle unless TALVORO_EXIT_AFTER_FIRST_PAINT is set: once
+// the window's first frame has been painted, prints one line saying how
+// long after the process start that was, and quits.
+class FirstPaintProbe : public QObject {
+public:
+    explicit FirstPaintProbe(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // The window gets the first paint event of a frame; its children
+            // and the flush to the screen follow in the same pass, so the
+            // frame is done when the event loop turns next.
+            QTimer::singleShot(0, this, &FirstPaintProbe::Report);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Report() {
+        std::printf("first-paint-ms %ld\n", MillisecondsSinceProcessStart());
+        std::fflush(stdout);
+        // exit, not quit: quit would ask the window to close, and it asks
+        // the person first.
+        QCoreApplication::exit(0);
+    }
+
+    bool painted_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
+    // Ties the window to the installed desktop entry (its name and icon in
+    // the task bar on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvoro.Talvoro"));
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
@@ -15,6 +93,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     TForm1 form1;
+    if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
+        new FirstPaintProbe(&form1);  // owned by the window
+    }
     form1.show();
     return app.exec();
 }
