@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Talvoro and runs every test headless:
-# once in a normal build and once built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure or report.
+# once in a normal build, whose installed tree is then checked as well, and
+# once built with AddressSanitizer and UndefinedBehaviorSanitizer. Exits
+# non-zero on any failure or report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,9 @@ echo "== Normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -- -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Installed tree"
+./scripts/check-install.sh build
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVORO_SANITIZE=ON \

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs a build into a throwaway prefix and checks the installed tree the
+# way a desktop reads it: the program, its menu entry, its icons and its
+# software-centre description; then starts the installed program once on
+# Qt's offscreen platform. Needs no display.
+# Usage: scripts/check-install.sh [build-dir]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+app_id=io.github.talvoro.Talvoro
+
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+    echo "check-install: $*" >&2
+    failures=$((failures + 1))
+}
+skip() {
+    echo "check-install: $1 is not installed (package $2): skipping its check" >&2
+}
+
+# The program.
+program="$prefix/bin/talvoro"
+[ -f "$program" ] && [ -x "$program" ] || fail "bin/talvoro is missing or not executable"
+
+# The icons, each a PNG of its own size.
+for size in 16 24 32 48 64 128 256; do
+    icon="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    if [ ! -f "$prefix/$icon" ]; then
+        fail "$icon is missing"
+        continue
+    fi
+    # A PNG's header gives its width and height as big-endian numbers at bytes 16 and 20.
+    read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$prefix/$icon")
+    width=$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))
+    height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
+    [ "$width" -eq "$size" ] && [ "$height" -eq "$size" ] ||
+        fail "$icon is ${width}x${height}, not ${size}x${size}"
+done
+
+# The menu entry: valid, and starting the program that was installed.
+desktop="$prefix/share/applications/$app_id.desktop"
+if [ ! -f "$desktop" ]; then
+    fail "share/applications/$app_id.desktop is missing"
+else
+    grep -qx "Exec=talvoro" "$desktop" || fail "the desktop entry does not start talvoro"
+    grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+    if command -v desktop-file-validate >/dev/null; then
+        # Hints are advice; warnings and errors fail the check.
+        if ! report=$(desktop-file-validate "$desktop" 2>&1) || grep -qE "warning|error" <<<"$report"; then
+            fail "desktop-file-validate: $report"
+        fi
+    else
+        skip desktop-file-validate desktop-file-utils
+    fi
+fi
+
+# The software-centre description, alone and together with the tree it describes.
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+if [ ! -f "$metainfo" ]; then
+    fail "share/metainfo/$app_id.metainfo.xml is missing"
+elif command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >/dev/null ||
+        fail "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
+    appstreamcli validate-tree --no-net "$prefix" >/dev/null ||
+        fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$prefix" 2>&1)"
+else
+    skip appstreamcli appstream
+fi
+
+# The installed program starts and paints its window.
+if [ -x "$program" ]; then
+    if ! QT_QPA_PLATFORM=offscreen TALVORO_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$program" 2>/dev/null |
+        grep -q "^first-paint-ms "; then
+        fail "the installed program did not start and paint its window"
+    fi
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "check-install: $failures problem(s) in the installed tree" >&2
+    exit 1
+fi
+echo "check-install: the installed tree is complete and valid"
