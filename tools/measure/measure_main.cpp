@@ -43,7 +43,7 @@ bool ParseOptions(int argc, char* argv[], TOptions& options) {
 // Start-up time and peak memory of the program, medians over `runs`
 // start-ups after one that warms the file cache.
 bool MeasureStartup(const TOptions& options, std::vector<TFigure>& figures) {
-    std::vector<double> wall, reported, peak;
+    std::vector<double> wall, reported, cpu, peak;
     for (int i = 0; i <= options.runs; ++i) {
         const TStartupRun run = RunToFirstPaint(options.program);
         if (!run.ok) {
@@ -58,6 +58,7 @@ bool MeasureStartup(const TOptions& options, std::vector<TFigure>& figures) {
         }
         wall.push_back(run.wallMs);
         reported.push_back(run.reportedMs);
+        cpu.push_back(run.cpuMs);
         peak.push_back(run.peakRssKb);
     }
     const double startMs = Median(wall);
@@ -69,6 +70,9 @@ bool MeasureStartup(const TOptions& options, std::vector<TFigure>& figures) {
         Shown("  fastest, slowest", Format(*fastest, 0, "ms") + ", " + Format(*slowest, 0, "ms")));
     figures.push_back(
         Shown("  as the program itself reports it", Format(Median(reported), 0, "ms")));
+    // Unlike the wall time, this does not grow when other work shares the
+    // machine.
+    figures.push_back(Shown("  processor time, start to exit", Format(Median(cpu), 0, "ms")));
     figures.push_back(
         Judged("Peak resident memory", Format(peakMb, 1, "MB"), "≤ 60 MB", peakMb <= 60));
     return true;

@@ -26,6 +26,10 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double Ms(const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+}
+
 // This process's environment with the program's measuring switch added.
 std::vector<char*> ChildEnvironment() {
     static char kSwitch[] = "TALVORO_EXIT_AFTER_FIRST_PAINT=1";
@@ -105,6 +109,7 @@ TStartupRun RunToFirstPaint(const std::string& program) {
     wait4(pid, &status, 0, &usage);
     close(out[0]);
     run.peakRssKb = static_cast<double>(usage.ru_maxrss);  // kilobytes on Linux
+    run.cpuMs = Ms(usage.ru_utime) + Ms(usage.ru_stime);
     if (run.ok && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         run.ok = false;
         run.error = "the program did not exit cleanly after its first frame";

@@ -8,6 +8,7 @@ struct TStartupRun {
     bool ok = false;
     double wallMs = 0;      // from starting the process to its report of the first frame
     double reportedMs = 0;  // the program's own figure, good to one clock tick
+    double cpuMs = 0;       // processor time the process used, to its exit
     double peakRssKb = 0;   // the process's peak resident memory
     std::string error;      // why the run failed, when it did
 };
