@@ -7,14 +7,20 @@
 
 namespace {
 
+// A move of the last level is worth its score, and -1 should the score be
+// negative, as at every other level.
+int32_t LastLevelValue(int32_t score) {
+    return score < 0 ? -1 : score;
+}
+
 // Search with the level read once for the whole look-ahead. Positions are
 // passed on by reference: nothing below changes them. The last level needs
-// only the score of its move, not the position after it.
+// only the scores of its moves, not the positions after them, and the
+// level above it scores all its replies with one scorer.
 int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cell,
               int32_t deepest) {
     if (depth >= deepest) {
-        const int32_t score = ScoreAiMove(pos, player, cell);
-        return score < 0 ? -1 : score;
+        return LastLevelValue(TMoveScorer(pos, player).Score(cell));
     }
     TAiPosition next;
     const int32_t score = PlayAiMove(pos, player, cell, next);
@@ -23,10 +29,19 @@ int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cel
     }
     const int32_t opponent = OtherPlayer[player];
     TReplyList replies;
-    for (int32_t number = 1; number <= 9; ++number) {
-        replies[number - 1] = next[PlayerPit[opponent][number]] > 0
-                                  ? Value(next, depth + 1, opponent, number, deepest)
-                                  : -1;
+    if (depth + 1 >= deepest) {
+        const TMoveScorer replyScorer(next, opponent);
+        for (int32_t number = 1; number <= 9; ++number) {
+            replies[number - 1] = next[PlayerPit[opponent][number]] > 0
+                                      ? LastLevelValue(replyScorer.Score(number))
+                                      : -1;
+        }
+    } else {
+        for (int32_t number = 1; number <= 9; ++number) {
+            replies[number - 1] = next[PlayerPit[opponent][number]] > 0
+                                      ? Value(next, depth + 1, opponent, number, deepest)
+                                      : -1;
+        }
     }
     return score - TAi::ReplyPenalty(replies);
 }

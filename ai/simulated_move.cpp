@@ -30,8 +30,9 @@ int32_t TuzCellOf(const TAiPosition& pos, int32_t player) {
 // keeps its count.
 class TSowing {
 public:
-    TSowing(const TAiPosition& pos, int32_t start)
-        : start_(start), tuz_{0, TuzCellOf(pos, 1), TuzCellOf(pos, 2)} {
+    // `tuz1` and `tuz2` are the slots of the players' tuz cells, 0 for none.
+    TSowing(const TAiPosition& pos, int32_t start, int32_t tuz1, int32_t tuz2)
+        : start_(start), tuz_{0, tuz1, tuz2} {
         const int32_t balls = pos[start];
         const int32_t travelling = balls == 1 ? 1 : balls - 1;
         kept_ = balls == 1 ? 0 : 1;
@@ -41,6 +42,8 @@ public:
 
     // The slot of `holder`'s tuz, 0 for none.
     int32_t TuzCell(int32_t holder) const { return tuz_[holder]; }
+
+    bool SingleBall() const { return kept_ == 0; }
 
     // The slot where the last ball falls.
     int32_t Last() const {
@@ -135,7 +138,7 @@ int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosi
         next = pos;
         return 0;
     }
-    const TSowing sowing(pos, start);
+    const TSowing sowing(pos, start, TuzCellOf(pos, 1), TuzCellOf(pos, 2));
     // Every cell as if it were plain, in one vector pass; then the start
     // cell and the tuz cells, which are not.
     next.Slot[0] = 0;
@@ -165,15 +168,35 @@ int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosi
     return ScoreOf(ending, sowing.RowGain(pos, player), count, last);
 }
 
-int32_t ScoreAiMove(const TAiPosition& pos, int32_t player, int32_t cell) {
-    const int32_t start = PlayerPit[player][cell];
-    if (pos[start] <= 0) {
+TMoveScorer::TMoveScorer(const TAiPosition& pos, int32_t player)
+    : pos_(pos), player_(player), tuz1_(TuzCellOf(pos, 1)), tuz2_(TuzCellOf(pos, 2)) {
+    const int32_t* cells = PlayerPit[player];
+    for (int32_t number = 1; number <= 9; ++number) {
+        const int32_t cell = cells[number];
+        if (pos[cell] == 0 && cell != tuz1_ && cell != tuz2_) {
+            emptyCells_[emptyCount_++] = cell;
+        }
+    }
+}
+
+int32_t TMoveScorer::Score(int32_t cell) const {
+    const int32_t start = PlayerPit[player_][cell];
+    if (pos_[start] <= 0) {
         return 0;
     }
-    const TSowing sowing(pos, start);
+    const TSowing sowing(pos_, start, tuz1_, tuz2_);
     const int32_t last = sowing.Last();
-    const int32_t count = sowing.CountAfter(pos, last);
-    const TEnding ending = EndingOf(pos, player, last, count);
-    return ending == TEnding::Nothing ? 0
-                                      : ScoreOf(ending, sowing.RowGain(pos, player), count, last);
+    const int32_t count = sowing.CountAfter(pos_, last);
+    const TEnding ending = EndingOf(pos_, player_, last, count);
+    if (ending == TEnding::Nothing) {
+        return 0;
+    }
+    // Every cell keeps or gains balls except the start cell of a one-ball
+    // move, which empties; so apart from that, only an empty cell that is
+    // no tuz can change, and it does when a ball falls into it.
+    int32_t gain = sowing.SingleBall() ? -1 : 0;
+    for (int32_t k = 0; k < emptyCount_; ++k) {
+        gain += sowing.SownInto(emptyCells_[k]) > 0 ? 1 : 0;
+    }
+    return ScoreOf(ending, gain, count, last);
 }
