@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "scoped_flag.h"
+
 namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -23,6 +25,13 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Frame
 }
 
 void TForm2::ShowModal() {
+    // Clicked away, the box is hidden at once, but its showing returns only
+    // when the input handled in the same pass is done; the dialog must not
+    // be shown again inside it.
+    if (showing_) {
+        return;
+    }
+    ScopedFlag showing(showing_);
     if (!placed_) {
         PlaceOverMainWindow();
         placed_ = true;

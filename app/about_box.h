@@ -12,7 +12,8 @@ public:
     explicit TForm2(QWidget* mainWindow);
 
     // Shows the box modally; the first time centred over the main window,
-    // later at the place it had then.
+    // later at the place it had then. Does nothing while an earlier showing
+    // has not yet returned, even if the box has been clicked away already.
     void ShowModal();
 
 protected:
@@ -26,4 +27,5 @@ private:
     QLabel* Image1 = nullptr;
     QPoint firstPlace_;
     bool placed_ = false;
+    bool showing_ = false;
 };

@@ -2,6 +2,7 @@
 // that shows it.
 #include <QtTest>
 
+#include "about_box.h"
 #include "app_test_support.h"
 #include "base_view.h"
 #include "delay.h"
@@ -44,6 +45,36 @@ private slots:
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("Вы действительно хотите закрыть программу?")});
         QTRY_VERIFY(guard.isNull());
+    }
+
+    // The about box clicked away and the about command given again before
+    // the box's showing has returned (both handled in one pass over the
+    // queued input): the command is ignored, the box is not shown inside
+    // its own showing.
+    void aboutAgainWhileTheBoxIsOnItsWayOut() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*exec.*")));
+        TForm1 form;
+        form.show();
+        bool asked = false;
+        QTimer::singleShot(0, form.Form2, [&] {
+            QTest::mouseClick(form.Form2->findChild<QWidget*>(QStringLiteral("Image1")),
+                              Qt::LeftButton);
+            form.N3->trigger();
+            asked = true;
+        });
+        form.N3->trigger();
+        QVERIFY(asked);
+        QVERIFY(!form.Form2->isVisible());
+
+        // Afterwards the command shows the box as before.
+        bool shownAgain = false;
+        QTimer::singleShot(0, form.Form2, [&] {
+            shownAgain = form.Form2->isVisible();
+            QTest::mouseClick(form.Form2->findChild<QWidget*>(QStringLiteral("Image1")),
+                              Qt::LeftButton);
+        });
+        form.N3->trigger();
+        QVERIFY(shownAgain);
     }
 };
 
