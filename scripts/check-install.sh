@@ -58,25 +58,31 @@ else
     fi
 fi
 
-# The software-centre description, alone and together with the tree it describes.
+# The software-centre description: valid alone and together with the tree
+# it describes, and naming programs that are there.
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 if [ ! -f "$metainfo" ]; then
     fail "share/metainfo/$app_id.metainfo.xml is missing"
-elif command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" >/dev/null ||
-        fail "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
-    appstreamcli validate-tree --no-net "$prefix" >/dev/null ||
-        fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$prefix" 2>&1)"
 else
-    skip appstreamcli appstream
+    for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
+        [ -x "$prefix/bin/$binary" ] || fail "the description provides $binary, which is not in bin/"
+    done
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$metainfo" >/dev/null ||
+            fail "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo" 2>&1)"
+        appstreamcli validate-tree --no-net "$prefix" >/dev/null ||
+            fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$prefix" 2>&1)"
+    else
+        skip appstreamcli appstream
+    fi
 fi
 
 # The installed program starts and paints its window.
 if [ -x "$program" ]; then
-    if ! QT_QPA_PLATFORM=offscreen TALVORO_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$program" 2>/dev/null |
-        grep -q "^first-paint-ms "; then
+    started=$(QT_QPA_PLATFORM=offscreen TALVORO_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$program" 2>/dev/null) ||
+        true
+    grep -q "^first-paint-ms " <<<"$started" ||
         fail "the installed program did not start and paint its window"
-    fi
 fi
 
 if [ "$failures" -ne 0 ]; then
