@@ -45,6 +45,7 @@ TCell::TCell(QWidget* owner)
 }
 
 void TCell::SetCount(int32_t count) {
+    const Batch redraw(*this);
     count_ = count;
     if (!tuzShown_) {
         DrawBitmap(0, 0, background_);
@@ -62,6 +63,7 @@ void TCell::DrawBalls(int32_t count) {
 }
 
 void TCell::SetNumber(int32_t number) {
+    const Batch redraw(*this);
     number_ = number;
     DrawCentredText(NumberLabelCentre(side_), QString::number(number_), kNumberColour,
                     QPoint(0, 0));
@@ -86,6 +88,7 @@ void TCell::SetSide(int32_t side) {
 }
 
 void TCell::SetTuz(bool shown) {
+    const Batch redraw(*this);
     tuzShown_ = shown;
     if (shown) {
         DrawBitmap(0, 0, tuzPicture_);

@@ -19,7 +19,50 @@ constexpr int kFontPixelSize = 11;
 
 TImageControl::TImageControl(QWidget* parent) : QWidget(parent) {}
 
+TImageControl::~TImageControl() = default;
+
+TImageControl::Batch::Batch(TImageControl& control) : control_(control) {
+    ++control_.batchDepth_;
+}
+
+TImageControl::Batch::~Batch() {
+    if (--control_.batchDepth_ == 0) {
+        control_.EndPainting();
+        control_.update();
+    }
+}
+
+template <class Drawing>
+void TImageControl::Paint(Drawing&& drawing) {
+    QImage& picture = EnsurePicture();
+    if (batchDepth_ == 0) {
+        QPainter painter(&picture);
+        painter.setFont(PictureFont());
+        drawing(painter);
+        return;
+    }
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&picture);
+        painter_->setFont(PictureFont());
+    }
+    drawing(*painter_);
+}
+
+void TImageControl::EndPainting() {
+    painter_.reset();
+}
+
+void TImageControl::Changed() {
+    if (batchDepth_ == 0) {
+        update();
+    }
+}
+
 QFont TImageControl::PictureFont() const {
+    const qreal ratio = PictureRatio();
+    if (fontRatio_ == ratio) {
+        return font_;
+    }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kFontPixelSize);
@@ -28,10 +71,12 @@ QFont TImageControl::PictureFont() const {
     // a label is exactly one of its colours. Above that, smoothed glyphs are
     // crisp already; subpixel smoothing stays off, since the picture is kept
     // and may be shown on another screen.
-    font.setStyleStrategy(PictureRatio() > 1.0 ? QFont::StyleStrategy(QFont::PreferAntialias |
-                                                                      QFont::NoSubpixelAntialias)
-                                               : QFont::NoAntialias);
-    return font;
+    font.setStyleStrategy(
+        ratio > 1.0 ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)
+                    : QFont::NoAntialias);
+    font_ = font;
+    fontRatio_ = ratio;
+    return font_;
 }
 
 qreal TImageControl::PictureRatio() const {
@@ -42,6 +87,7 @@ qreal TImageControl::PictureRatio() const {
 }
 
 void TImageControl::SetPictureRatio(qreal ratio) {
+    EndPainting();
     forcedRatio_ = ratio > 0 ? ratio : 0;
     picture_ = QImage();
     update();
@@ -59,17 +105,25 @@ QImage& TImageControl::EnsurePicture() {
 }
 
 void TImageControl::DrawBitmap(int x, int y, const TBitmap& bitmap) {
-    QImage& picture = EnsurePicture();
-    QPainter painter(&picture);
-    painter.drawImage(QPoint(x, y), bitmap.ForRatio(picture.devicePixelRatio()));
-    update();
+    Paint([&](QPainter& painter) {
+        painter.drawImage(QPoint(x, y), bitmap.ForRatio(picture_.devicePixelRatio()));
+    });
+    Changed();
 }
 
 void TImageControl::DrawMasked(int x, int y, const TMaskedImage& image) {
-    QImage& picture = EnsurePicture();
-    QPainter painter(&picture);
-    painter.drawImage(QPoint(x, y), image.ForRatio(picture.devicePixelRatio()));
-    update();
+    Paint([&](QPainter& painter) {
+        painter.drawImage(QPoint(x, y), image.ForRatio(picture_.devicePixelRatio()));
+    });
+    Changed();
+}
+
+void TImageControl::CopyImagePart(const QImage& image, const QRect& source) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF pixels(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                        source.height() * ratio);
+    Paint([&](QPainter& painter) { painter.drawImage(QPointF(source.topLeft()), image, pixels); });
+    Changed();
 }
 
 QSize TImageControl::TextExtent(const QString& text) {
@@ -78,12 +132,11 @@ QSize TImageControl::TextExtent(const QString& text) {
 }
 
 void TImageControl::DrawText(int x, int y, const QString& text, const QColor& colour) {
-    QImage& picture = EnsurePicture();
-    QPainter painter(&picture);
-    painter.setFont(PictureFont());
-    painter.setPen(colour);
-    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-    update();
+    Paint([&](QPainter& painter) {
+        painter.setPen(colour);
+        painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+    });
+    Changed();
 }
 
 QRect TImageControl::DeviceRect(const QRect& logical) const {
@@ -94,6 +147,7 @@ QRect TImageControl::DeviceRect(const QRect& logical) const {
 }
 
 void TImageControl::InvertRect(const QRect& rect) {
+    EndPainting();  // the pixels are changed directly, not through a painter
     EnsurePicture();
     const QRect pixels = DeviceRect(rect.normalized());
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
@@ -102,10 +156,11 @@ void TImageControl::InvertRect(const QRect& rect) {
             line[x] ^= 0x00ffffffu;
         }
     }
-    update();
+    Changed();
 }
 
 void TImageControl::paintEvent(QPaintEvent* /*event*/) {
+    EndPainting();  // the picture is read whole; finish any drawing on it first
     if (picture_.isNull()) {
         return;
     }

@@ -9,7 +9,9 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
+class QPainter;
 class TBitmap;
 class TMaskedImage;
 
@@ -25,12 +27,31 @@ class TImageControl : public QWidget {
     Q_OBJECT
 public:
     explicit TImageControl(QWidget* parent = nullptr);
+    ~TImageControl() override;
+
+    // Keeps one painter open on the picture for as long as it lives, so
+    // that a whole redraw (artwork, up to 136 balls, labels) pays for the
+    // painter once; the control asks to be repainted when it ends. Batches
+    // may nest.
+    class Batch {
+    public:
+        explicit Batch(TImageControl& control);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        TImageControl& control_;
+    };
 
     // Copies the bitmap's pixels unscaled with its top-left corner at (x, y).
     void DrawBitmap(int x, int y, const TBitmap& bitmap);
     // Draws the image with its top-left corner at (x, y), leaving the
     // picture untouched under its transparent pixels.
     void DrawMasked(int x, int y, const TMaskedImage& image);
+    // Copies the part `source` (in logical pixels) of a picture that the
+    // view made itself at the picture's ratio to the same place.
+    void CopyImagePart(const QImage& image, const QRect& source);
     // Width and height of the text in the picture's font.
     QSize TextExtent(const QString& text);
     // Draws the text with its top-left corner at (x, y) over whatever is
@@ -61,8 +82,17 @@ protected:
 private:
     QImage& EnsurePicture();
     QRect DeviceRect(const QRect& logical) const;
+    // The painter of the running batch, or a fresh one for a single call.
+    template <class Drawing>
+    void Paint(Drawing&& drawing);
+    void EndPainting();
+    void Changed();
 
     QImage picture_;
-    qreal forcedRatio_ = 0;  // 0: the screen's ratio
+    std::unique_ptr<QPainter> painter_;  // open only inside a batch
+    int batchDepth_ = 0;
+    mutable QFont font_;
+    mutable qreal fontRatio_ = 0;  // the ratio font_ was made for; 0: not yet
+    qreal forcedRatio_ = 0;        // 0: the screen's ratio
     bool leftPressed_ = false;
 };
