@@ -1,4 +1,5 @@
 // The cell and base views drawn for real and read back pixel by pixel.
+#include <QPainter>
 #include <QtTest>
 #include <climits>
 #include <memory>
@@ -123,6 +124,8 @@ private slots:
     void baseBallPlaces_data();
     void baseBallPlaces();
     void baseHidesBallsBeyondTheEdge();
+    void baseMatchesBallByBallDrawing_data();
+    void baseMatchesBallByBallDrawing();
 
     void cellLabels_data();
     void cellLabels();
@@ -228,6 +231,47 @@ void CellViewTest::baseHidesBallsBeyondTheEdge() {
     const QImage visible = Region(MakeBase(133)->Picture(), trough);
     QCOMPARE(Region(MakeBase(136)->Picture(), trough), visible);
     QCOMPARE(Region(MakeBase(150)->Picture(), trough), visible);
+}
+
+void CellViewTest::baseMatchesBallByBallDrawing_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("ratio 1") << 1;
+    QTest::newRow("ratio 2") << 2;
+}
+
+// The base copies its balls from pictures it made once; whatever counts it
+// went through before, the trough must hold exactly the pixels of the
+// artwork with every ball drawn in its order.
+void CellViewTest::baseMatchesBallByBallDrawing() {
+    QFETCH(int, ratio);
+    const QString suffix = ratio == 2 ? QStringLiteral("@2x") : QString();
+    const QImage artwork = Artwork("BASE" + suffix);
+    QImage ball = Artwork("BALL24" + suffix).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < ball.height(); ++y) {
+        for (int x = 0; x < ball.width(); ++x) {
+            if ((ball.pixel(x, y) & 0xffffffu) == 0xffffffu) {
+                ball.setPixel(x, y, 0);
+            }
+        }
+    }
+    ball.setDevicePixelRatio(1);
+    const std::vector<QPoint> places = BasePlaces();
+    const QRect trough(36 * ratio, 0, (684 - 36) * ratio, 72 * ratio);
+
+    TBaseCell base(nullptr);
+    base.SetPictureRatio(ratio);
+    for (int count : {0, 1, 2, 3, 51, 52, 53, 54, 55, 56, 100, 99, 133, 136, 150, 135, 7, 80, 81}) {
+        base.SetCount(count);
+        QImage expected = artwork.convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(1);  // drawn here in the picture's own pixels
+        QPainter painter(&expected);
+        for (int k = 1; k <= std::min(count, 136); ++k) {
+            painter.drawImage(places[k - 1] * ratio, ball);
+        }
+        painter.end();
+        QVERIFY2(base.Picture().copy(trough) == expected.copy(trough),
+                 qPrintable(QStringLiteral("count %1").arg(count)));
+    }
 }
 
 void CellViewTest::cellLabels_data() {
