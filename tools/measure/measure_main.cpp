@@ -117,12 +117,13 @@ void MeasureRedraws(std::vector<TFigure>& figures) {
         bool judged;
     };
     const Row rows[] = {
-        {"Cell SetCount, 9 balls", {View::kCell, 9, false}, true},
-        {"Cell SetCount, 28 balls (all shown)", {View::kCell, 28, false}, true},
-        {"Cell SetCount + repaint, 9 balls", {View::kCell, 9, true}, false},
-        {"Base SetCount, 81 balls", {View::kBase, 81, false}, true},
-        {"Base SetCount, 136 balls (all drawn)", {View::kBase, 136, false}, true},
-        {"Base SetCount + repaint, 81 balls", {View::kBase, 81, true}, false},
+        {"Cell SetCount, 9 balls", {View::kCell, 10, 9, false}, true},
+        {"Cell SetCount, 28 balls (all shown)", {View::kCell, 27, 28, false}, true},
+        {"Cell SetCount + repaint, 9 balls", {View::kCell, 10, 9, true}, false},
+        {"Base SetCount, one ball more, to 81", {View::kBase, 80, 81, false}, true},
+        {"Base SetCount, 81 balls drawn afresh", {View::kBase, 0, 81, false}, true},
+        {"Base SetCount, 136 balls drawn afresh", {View::kBase, 0, 136, false}, true},
+        {"Base SetCount + repaint, 81 afresh", {View::kBase, 0, 81, true}, false},
     };
     for (const Row& row : rows) {
         const double us = MeasureSetCountUs(row.redraw, 200);

@@ -84,23 +84,28 @@ double MeasureSetCountUs(const TRedrawCase& redraw, int reps) {
     // A first round outside the clock: fonts, glyphs and artwork are cached
     // after it, as they are after the first move of a game.
     for (int i = 0; i < 20; ++i) {
-        setCount(redraw.count + i % 2);
+        setCount(redraw.before);
+        setCount(redraw.count);
         view->repaint();
     }
 
     // The median of batches: a batch that another process disturbed (caches
-    // flushed, a processor shared) does not move it.
+    // flushed, a processor shared) does not move it. Only the SetCount from
+    // `before` to `count` (and its repaint) is on the clock.
     constexpr int kBatches = 15;
     std::vector<double> perCall;
     for (int b = 0; b < kBatches; ++b) {
-        const double before = ThreadCpuSeconds();
+        double seconds = 0;
         for (int i = 0; i < reps; ++i) {
-            setCount(redraw.count + i % 2);
+            setCount(redraw.before);
+            const double start = ThreadCpuSeconds();
+            setCount(redraw.count);
             if (redraw.repaint) {
                 view->repaint();
             }
+            seconds += ThreadCpuSeconds() - start;
         }
-        perCall.push_back((ThreadCpuSeconds() - before) * 1e6 / reps);
+        perCall.push_back(seconds * 1e6 / reps);
     }
     return Median(perCall);
 }

@@ -28,7 +28,8 @@ std::vector<double> MeasureDelayOvershoots(int32_t ms, int runs);
 // `repaint`, each call is followed by painting the view onto the window.
 struct TRedrawCase {
     enum class View { kCell, kBase } view;
-    int32_t count;
+    int32_t before;  // the count shown before each timed call, set outside the clock
+    int32_t count;   // the count of the timed SetCount
     bool repaint;
 };
 double MeasureSetCountUs(const TRedrawCase& redraw, int reps);
