@@ -40,14 +40,16 @@ TCell::TCell(QWidget* owner)
     : TImageControl(owner),
       ballImages_(QStringLiteral("BALL24"), kBallKey),
       background_(CellArtwork(1)),
-      tuzPicture_(TuzArtwork(1)) {
+      tuzPicture_(TuzArtwork(1)),
+      stock_({Qt::Horizontal, 10, 2, 30, 3, 18, kMaxBallsShown, QSize(kWidth, kHeight)},
+             BallPlace) {
     setFixedSize(kWidth, kHeight);
 }
 
 void TCell::SetCount(int32_t count) {
     const Batch redraw(*this);
     count_ = count;
-    if (!tuzShown_) {
+    if (!tuzShown_ && !stock_.Draw(*this, background_, ballImages_, count)) {
         DrawBitmap(0, 0, background_);
         DrawBalls(count);
     }
@@ -84,6 +86,7 @@ void TCell::DrawCentredText(QPoint centre, const QString& text, const QColor& co
 void TCell::SetSide(int32_t side) {
     side_ = side;
     background_ = TBitmap(CellArtwork(side));
+    stock_.Forget();
     tuzPicture_ = TBitmap(TuzArtwork(side));
 }
 

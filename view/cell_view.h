@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ball_stock.h"
 #include "bitmap.h"
 #include "image_control.h"
 
@@ -40,6 +41,7 @@ private:
     TMaskedImage ballImages_;
     TBitmap background_;
     TBitmap tuzPicture_;
+    TBallStock stock_;  // the balls, copied from pictures made once
     int32_t count_ = 0;
     int32_t number_ = 0;
     int32_t side_ = 1;

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,8 +125,8 @@ private slots:
     void baseBallPlaces_data();
     void baseBallPlaces();
     void baseHidesBallsBeyondTheEdge();
-    void baseMatchesBallByBallDrawing_data();
-    void baseMatchesBallByBallDrawing();
+    void ballsMatchBallByBallDrawing_data();
+    void ballsMatchBallByBallDrawing();
 
     void cellLabels_data();
     void cellLabels();
@@ -233,19 +234,23 @@ void CellViewTest::baseHidesBallsBeyondTheEdge() {
     QCOMPARE(Region(MakeBase(150)->Picture(), trough), visible);
 }
 
-void CellViewTest::baseMatchesBallByBallDrawing_data() {
+void CellViewTest::ballsMatchBallByBallDrawing_data() {
+    QTest::addColumn<QString>("artwork");
     QTest::addColumn<int>("ratio");
-    QTest::newRow("ratio 1") << 1;
-    QTest::newRow("ratio 2") << 2;
+    for (const char* artwork : {"CELL1", "CELL2", "BASE"}) {
+        for (int ratio : {1, 2}) {
+            QTest::addRow("%s at ratio %d", artwork, ratio) << QString(artwork) << ratio;
+        }
+    }
 }
 
-// The base copies its balls from pictures it made once; whatever counts it
-// went through before, the trough must hold exactly the pixels of the
-// artwork with every ball drawn in its order.
-void CellViewTest::baseMatchesBallByBallDrawing() {
+// The views copy their balls from pictures made once; whatever counts a
+// view went through before, its ball area must hold exactly the pixels of
+// the artwork with every ball drawn in its order.
+void CellViewTest::ballsMatchBallByBallDrawing() {
+    QFETCH(QString, artwork);
     QFETCH(int, ratio);
     const QString suffix = ratio == 2 ? QStringLiteral("@2x") : QString();
-    const QImage artwork = Artwork("BASE" + suffix);
     QImage ball = Artwork("BALL24" + suffix).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < ball.height(); ++y) {
         for (int x = 0; x < ball.width(); ++x) {
@@ -255,21 +260,38 @@ void CellViewTest::baseMatchesBallByBallDrawing() {
         }
     }
     ball.setDevicePixelRatio(1);
-    const std::vector<QPoint> places = BasePlaces();
-    const QRect trough(36 * ratio, 0, (684 - 36) * ratio, 72 * ratio);
 
-    TBaseCell base(nullptr);
-    base.SetPictureRatio(ratio);
-    for (int count : {0, 1, 2, 3, 51, 52, 53, 54, 55, 56, 100, 99, 133, 136, 150, 135, 7, 80, 81}) {
-        base.SetCount(count);
-        QImage expected = artwork.convertToFormat(QImage::Format_RGB32);
+    const bool isBase = artwork == "BASE";
+    std::unique_ptr<TImageControl> view;
+    std::function<void(int)> setCount;
+    if (isBase) {
+        auto base = std::make_unique<TBaseCell>(nullptr);
+        setCount = [raw = base.get()](int count) { raw->SetCount(count); };
+        view = std::move(base);
+    } else {
+        auto cell = std::make_unique<TCell>(nullptr);
+        cell->SetSide(artwork == "CELL1" ? 1 : 2);
+        setCount = [raw = cell.get()](int count) { raw->SetCount(count); };
+        view = std::move(cell);
+    }
+    view->SetPictureRatio(ratio);
+    const std::vector<QPoint> places =
+        isBase ? BasePlaces() : std::vector<QPoint>(std::begin(kCellPlaces), std::end(kCellPlaces));
+    const int most = isBase ? 136 : 28;
+    const QRect ballArea = isBase ? QRect(36, 0, 684 - 36, 72) : QRect(0, 18, 76, 144);
+    const QRect pixels(ballArea.topLeft() * ratio, ballArea.size() * ratio);
+
+    for (int count : {0,  1,  2,  3,   9,  10,  11,  12,  13,  14, 27, 28, 51, 52, 53,
+                      54, 55, 56, 100, 99, 133, 136, 150, 135, 7,  80, 81, 30, 29}) {
+        setCount(count);
+        QImage expected = Artwork(artwork + suffix).convertToFormat(QImage::Format_RGB32);
         expected.setDevicePixelRatio(1);  // drawn here in the picture's own pixels
         QPainter painter(&expected);
-        for (int k = 1; k <= std::min(count, 136); ++k) {
+        for (int k = 1; k <= std::min(count, most); ++k) {
             painter.drawImage(places[k - 1] * ratio, ball);
         }
         painter.end();
-        QVERIFY2(base.Picture().copy(trough) == expected.copy(trough),
+        QVERIFY2(view->Picture().copy(pixels) == expected.copy(pixels),
                  qPrintable(QStringLiteral("count %1").arg(count)));
     }
 }
