@@ -7,21 +7,9 @@
 #include "game_board.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "scoped_cursor.h"
 #include "scoped_flag.h"
 #include "tables.h"
-
-namespace {
-
-// The hourglass for as long as the computer is at work.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace
 
 void TForm1::CellClick(TCell* view) {
     // A move, a reply or a take-back is still being shown: a click now
@@ -63,7 +51,7 @@ void TForm1::CellClick(TCell* view) {
 void TForm1::ComputerReply(TMoveRecord& record) {
     Ai->Position = AiSnapshot(*Board);
     {
-        BusyCursor hourglass;
+        const ScopedCursor hourglass(Qt::WaitCursor);  // while the computer is at work
         Delay(50);
         const int32_t cell = Ai->ChooseMove();
         Board->MakeMove(2, cell, record);

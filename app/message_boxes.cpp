@@ -1,22 +1,9 @@
 #include "message_boxes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-// A box may come up while the hourglass is on (the result of the
-// computer's last move): the pointer that answers it is a plain arrow.
-class ArrowWhileAsking {
-public:
-    ArrowWhileAsking() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowWhileAsking() { QApplication::restoreOverrideCursor(); }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
-};
-
-}  // namespace
+#include "scoped_cursor.h"
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
@@ -25,7 +12,9 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    const ArrowWhileAsking arrow;
+    // A box may come up while the hourglass is on (the result of the
+    // computer's last move): the pointer that answers it is a plain arrow.
+    const ScopedCursor arrow(Qt::ArrowCursor);
     box.exec();
     return box.clickedButton() == yes;
 }
@@ -36,6 +25,6 @@ void ShowNotice(QWidget* parent, const QString& caption, const QString& text) {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    const ArrowWhileAsking arrow;
+    const ScopedCursor arrow(Qt::ArrowCursor);
     box.exec();
 }

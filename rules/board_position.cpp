@@ -23,16 +23,6 @@ bool TryShow(Operation&& operation) {
     }
 }
 
-// A display that shows nothing, for trial runs on a copy of the position.
-class TMutedView final : public TBoardView {
-public:
-    void CellSetCount(int32_t, int32_t) override {}
-    void CellSetTuz(int32_t, bool) override {}
-    void FlashCell(int32_t, int32_t) override {}
-    void BaseSetCount(int32_t, int32_t) override {}
-    void Delay(int32_t) override {}
-};
-
 // Keeps the busy flag set for exactly the lifetime of the running work,
 // whichever way it is left.
 class TBusyScope {
@@ -285,7 +275,7 @@ bool TBoardPosition::IsUndoable(const TMoveRecord& record) const {
     // Take the move back on a copy: every count must stay in range on the
     // way, a sound position must come out, and playing the move again
     // there must lead back here with the same record.
-    TMutedView muted;
+    TSilentBoardView muted;
     TBoardPosition trial(muted);
     trial.Restore(Save());
     ViewChannel silent(muted);

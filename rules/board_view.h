@@ -25,3 +25,14 @@ public:
     // Waits at least `ms` while the window keeps handling its events.
     virtual void Delay(int32_t ms) = 0;
 };
+
+// A display that shows nothing and never pauses: for trial runs on a copy
+// of the position, and for computing positions without a screen.
+class TSilentBoardView final : public TBoardView {
+public:
+    void CellSetCount(int32_t, int32_t) override {}
+    void CellSetTuz(int32_t, bool) override {}
+    void FlashCell(int32_t, int32_t) override {}
+    void BaseSetCount(int32_t, int32_t) override {}
+    void Delay(int32_t) override {}
+};

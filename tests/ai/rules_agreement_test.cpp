@@ -13,15 +13,6 @@
 
 namespace {
 
-class TBlankView final : public TBoardView {
-public:
-    void CellSetCount(int32_t, int32_t) override {}
-    void CellSetTuz(int32_t, bool) override {}
-    void FlashCell(int32_t, int32_t) override {}
-    void BaseSetCount(int32_t, int32_t) override {}
-    void Delay(int32_t) override {}
-};
-
 void CopyPosition(const TBoardPosition& from, TBoardPosition& to) {
     std::copy(std::begin(from.CellCount), std::end(from.CellCount), std::begin(to.CellCount));
     std::copy(std::begin(from.BaseCount), std::end(from.BaseCount), std::begin(to.BaseCount));
@@ -37,7 +28,7 @@ std::string Describe(const TAiPosition& pos) {
 }
 
 TEST(SnapshotTest, TheComputersRowComesFirstAndPlayersSwap) {
-    TBlankView view;
+    TSilentBoardView view;
     TBoardPosition board(view);
     for (int32_t cell = 1; cell <= 18; ++cell) {
         board.CellCount[cell] = cell * 10;
@@ -91,7 +82,7 @@ protected:
         return compared;
     }
 
-    TBlankView view_;
+    TSilentBoardView view_;
     TBoardPosition probe_{view_};
     TAi ai_;
 };
