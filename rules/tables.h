@@ -28,9 +28,17 @@ extern int32_t AiDepth;
 // Fills the tables. Idempotent; the board calls it once when it is created.
 void InitTables();
 
-inline bool IsPlayer(int32_t p) { return p == 1 || p == 2; }
-inline bool IsCellIndex(int32_t c) { return c >= 1 && c <= 18; }
-inline bool IsCellNumber(int32_t n) { return n >= 1 && n <= 9; }
+inline bool IsPlayer(int32_t p) {
+    return p == 1 || p == 2;
+}
+inline bool IsCellIndex(int32_t c) {
+    return c >= 1 && c <= 18;
+}
+inline bool IsCellNumber(int32_t n) {
+    return n >= 1 && n <= 9;
+}
 
 // The number of a cell within its row, 1..9, for a cell index 1..18.
-inline int32_t CellNumber(int32_t cell) { return cell <= 9 ? cell : cell - 9; }
+inline int32_t CellNumber(int32_t cell) {
+    return cell <= 9 ? cell : cell - 9;
+}
