@@ -32,6 +32,7 @@ void TModalAnswerer::Poll() {
     if (modal == nullptr || !modal->isVisible()) {
         return;
     }
+    ++answered_;
     if (auto* about = qobject_cast<TForm2*>(modal)) {
         if (OnAbout) {
             OnAbout();

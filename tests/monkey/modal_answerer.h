@@ -18,6 +18,9 @@ public:
     // Every question answered Yes from now on (false: at random again).
     void SetAlwaysYes(bool always) { alwaysYes_ = always; }
 
+    // How many boxes have been answered so far.
+    int64_t Answered() const { return answered_; }
+
     // Told of every box just before it is answered.
     std::function<void(const QString& text, bool yes)> OnQuestion;
     std::function<void(const QString& text)> OnNotice;
@@ -32,4 +35,5 @@ private:
     std::mt19937_64 random_;
     QTimer timer_;
     bool alwaysYes_ = false;
+    int64_t answered_ = 0;
 };

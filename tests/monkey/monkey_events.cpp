@@ -166,6 +166,19 @@ QString Describe(const TMonkeyEvent& event) {
     return text;
 }
 
+bool IsMenuCommand(TEventKind kind) {
+    switch (kind) {
+        case TEventKind::ClickLower:
+        case TEventKind::ClickUpper:
+        case TEventKind::CtrlZ:
+        case TEventKind::CtrlR:
+        case TEventKind::CtrlShiftR:
+            return false;
+        default:
+            return true;
+    }
+}
+
 TDelivery Deliver(const TMonkeyEvent& event, TForm1& form) {
     switch (event.Kind) {
         case TEventKind::ClickLower:

@@ -44,6 +44,11 @@ enum class TDelivery {
     Blocked,  // a modal box was open: a person could not reach the menu
 };
 
+// True for the commands of the menu bar. A person gives them in two steps,
+// a click that opens the menu and, in a later pass of the event loop, a
+// click on the item; the monkey runs them the same way (see TMonkeyRun).
+bool IsMenuCommand(TEventKind kind);
+
 // Clicks and keys go to the window through the platform, which holds them
 // back while a modal box is open, as for a person; a menu command is
 // triggered only when no modal box is open, since the menu bar could not be

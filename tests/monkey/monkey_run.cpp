@@ -1,6 +1,7 @@
 #include "monkey_run.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
@@ -83,19 +84,51 @@ void TMonkeyRun::Fire(int64_t index, const TMonkeyEvent& event) {
     // Before the delivery: the next event must be able to arrive inside the
     // work this one starts.
     ScheduleNext();
-    TForm1& form = *form_;
-    if (!form.isVisible()) {
-        // The exit was confirmed; a person has no window to click on.
-        Log(index, event, "skipped: the window is closing");
-        ++figures_.Skipped;
-        if (++skippedInARow_ > kMaxSkipped) {
-            Fail(QStringLiteral("the window was hidden but never closed"));
-        }
+    if (!WindowReachable(index, event)) {
         return;
     }
-    skippedInARow_ = 0;
-    DeliverNow(index, event, form);
+    if (IsMenuCommand(event.Kind)) {
+        if (QApplication::activeModalWidget() != nullptr) {
+            Log(index, event, "blocked by a modal box");
+            ++figures_.Blocked;
+            return;
+        }
+        const int64_t answered = answerer_.Answered();
+        QTimer::singleShot(
+            0, this, [this, index, event, answered] { PickMenuItem(index, event, answered); });
+        return;
+    }
+    DeliverNow(index, event, *form_);
     CheckWhenQuiet();
+}
+
+void TMonkeyRun::PickMenuItem(int64_t index, const TMonkeyEvent& event, int64_t answeredBefore) {
+    // Once draining, the last events are past and the window is probed.
+    if (failed_ || draining_ || form_.isNull() || !WindowReachable(index, event)) {
+        return;
+    }
+    if (answerer_.Answered() != answeredBefore || QApplication::activeModalWidget() != nullptr) {
+        Log(index, event, "blocked: a box came between menu and item");
+        ++figures_.Blocked;
+        return;
+    }
+    DeliverNow(index, event, *form_);
+    CheckWhenQuiet();
+}
+
+// A hidden window has nothing to click on: its exit was confirmed and it
+// is on its way out.
+bool TMonkeyRun::WindowReachable(int64_t index, const TMonkeyEvent& event) {
+    if (form_->isVisible()) {
+        skippedInARow_ = 0;
+        return true;
+    }
+    Log(index, event, "skipped: the window is closing");
+    ++figures_.Skipped;
+    if (++skippedInARow_ > kMaxSkipped) {
+        Fail(QStringLiteral("the window was hidden but never closed"));
+    }
+    return false;
 }
 
 void TMonkeyRun::DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& form) {
@@ -221,7 +254,9 @@ QString TMonkeyRun::CheckAnswers(const TForm1& form) const {
     if (!form.isEnabled()) {
         return QStringLiteral("the window is disabled");
     }
-    if (QApplication::overrideCursor() != nullptr) {
+    // A box, also one on its way out, shows the arrow over everything.
+    const QCursor* cursor = QApplication::overrideCursor();
+    if (cursor != nullptr && cursor->shape() == Qt::WaitCursor) {
         return QStringLiteral("the busy cursor is still shown after the work ended");
     }
     return {};
@@ -305,6 +340,10 @@ void TMonkeyRun::Finish() {
         Fail(problem);
         return;
     }
+    if (QApplication::overrideCursor() != nullptr) {
+        Fail(QStringLiteral("a cursor is still set for the whole application at the end"));
+        return;
+    }
     delete form_.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!QApplication::topLevelWidgets().isEmpty()) {
@@ -345,6 +384,18 @@ void TMonkeyRun::Fail(const QString& what) {
             report += QStringLiteral(", unchecked since #%1").arg(firstUnchecked_);
         }
         report += QLatin1Char('\n');
+    }
+    if (!form_.isNull()) {
+        const TForm1& form = *form_;
+        const QWidget* modal = QApplication::activeModalWidget();
+        report += QStringLiteral("  the window: %1, %2; MoveTop %3, %4, %5, game %6; modal: %7\n")
+                      .arg(form.isVisible() ? "shown" : "hidden")
+                      .arg(form.Working() ? "working" : "idle")
+                      .arg(form.MoveTop)
+                      .arg(form.PlayComputer ? "against the computer" : "two people")
+                      .arg(form.Board->Busy() ? "board busy" : "board idle")
+                      .arg(form.Board->Finished ? "finished" : "going on")
+                      .arg(modal != nullptr ? modal->metaObject()->className() : "none");
     }
     report += QStringLiteral("  the last events:\n");
     for (const Logged& logged : recent_) {

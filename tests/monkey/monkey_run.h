@@ -8,10 +8,16 @@
 // TModalAnswerer. An exit answered Yes closes the window, and the next
 // event opens a new one.
 //
+// Clicks and keys are delivered at once. A menu command takes two passes
+// of the event loop, as it does for a person: the menu is reached for when
+// the event fires (not while a modal box is open), and the item is picked
+// on the next pass, unless a box has come and gone in between (it would
+// have closed the menu) or the window has been hidden.
+//
 // Checked:
 // - after every event, as soon as no move or take-back is running: 162
 //   balls, every view shows the position, the move list shows the history,
-//   the window is shown, enabled and without the busy cursor;
+//   the window is shown, enabled and without the hourglass;
 // - for every event that arrives while work is running: it changes nothing
 //   of the game and makes the board show nothing (no move, take-back or new
 //   game starts inside another);
@@ -87,6 +93,8 @@ private:
 
     void ScheduleNext();
     void Fire(int64_t index, const TMonkeyEvent& event);
+    void PickMenuItem(int64_t index, const TMonkeyEvent& event, int64_t answeredBefore);
+    bool WindowReachable(int64_t index, const TMonkeyEvent& event);
     void DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& form);
     bool OpenWindow();
     void OnOperation();
