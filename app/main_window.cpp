@@ -175,8 +175,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!AskYesNo(this, kQuestionCaption,
-                  QStringLiteral("Вы действительно хотите закрыть программу?"))) {
+    const bool workRunning = working_;
+    bool yes = false;
+    {
+        // Input handled in the pass that answers the question, before it
+        // has returned here, is held off like input during a move: nothing
+        // may start behind an exit the person has just confirmed.
+        ScopedFlag asking(working_, [this, workRunning] { working_ = workRunning; });
+        yes = AskYesNo(this, kQuestionCaption,
+                       QStringLiteral("Вы действительно хотите закрыть программу?"));
+    }
+    if (!yes) {
         event->ignore();
         return;
     }

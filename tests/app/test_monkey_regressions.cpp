@@ -47,6 +47,34 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    // A click queued behind the Yes to closing (both handled in one pass,
+    // before the question has returned) starts no move: the window closes
+    // as it was.
+    void clickBehindAConfirmedExitStartsNothing() {
+        auto* form = new TForm1;
+        QPointer<TForm1> guard(form);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        bool answered = false;
+        QTimer::singleShot(0, form, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Да")) {
+                    button->click();
+                }
+            }
+            Click(LowerCell(*guard, 2));
+            answered = true;
+        });
+        form->close();
+        QVERIFY(answered);
+        QVERIFY(!guard.isNull());
+        QCOMPARE(guard->MoveTop, 1);
+        QVERIFY(!guard->GameStarted);
+        QTRY_VERIFY(guard.isNull());
+    }
+
     // The about box clicked away and the about command given again before
     // the box's showing has returned (both handled in one pass over the
     // queued input): the command is ignored, the box is not shown inside
