@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QWindow>
 #include <array>
-#include <iterator>
 
 #include "cell_view.h"
 #include "game_board.h"
