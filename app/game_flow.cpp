@@ -24,7 +24,11 @@ void TForm1::CellClick(TCell* view) {
     if (Board->Finished) {
         return;
     }
-    if (PlayComputer) {
+    // The computer switch stays usable while the move is shown; the way of
+    // play that decided who moved decides whether the computer answers, so
+    // switching it on during player 2's move cannot give him a second move.
+    const bool againstComputer = PlayComputer;
+    if (againstComputer) {
         if (side == 2) {
             return;
         }
@@ -42,7 +46,7 @@ void TForm1::CellClick(TCell* view) {
     AddHistory(record, side);
     CurPlayer = OtherPlayer[CurPlayer];
 
-    if (!PlayComputer || Board->Finished || closeConfirmed_) {
+    if (!againstComputer || Board->Finished || closeConfirmed_) {
         return;
     }
     ComputerReply(record);

@@ -178,6 +178,17 @@ private slots:
         QCOMPARE(form.lvRep->topLevelItemCount(), 3);
     }
 
+    void computerSwitchedOnDuringPlayerTwosMoveDoesNotReply() {
+        TForm1 form;
+        form.N9Click();  // two people
+        SetDelayScale(0.01);
+        QTimer::singleShot(0, &form, [&] { form.N9->trigger(); });
+        Click(UpperCell(form, 3));  // player 2 begins
+        QVERIFY(form.PlayComputer);
+        QCOMPARE(form.MoveTop, 2);  // his move only: no reply on his behalf
+        QCOMPARE(form.History[1].Player, 2);
+    }
+
     void closeDuringAnAnimationEndsCleanly() {
         auto* form = new TForm1;
         QPointer<TForm1> guard(form);
