@@ -52,10 +52,10 @@ QColor SphereColour(const Vec& n) {
     b += 0.55 * bounce;
 
     // A soft highlight, kept away from the centre of the ball.
-    const double spec = SmoothStep(0.972, 0.998, Dot(n, kHalfway)) * 0.85;
-    r += (1.00 - r) * spec;
-    g += (0.86 - g) * spec;
-    b += (0.86 - b) * spec;
+    const double highlight = SmoothStep(0.972, 0.998, Dot(n, kHalfway)) * 0.85;
+    r += (1.00 - r) * highlight;
+    g += (0.86 - g) * highlight;
+    b += (0.86 - b) * highlight;
     return QColor::fromRgbF(float(std::clamp(r, 0.0, 1.0)), float(std::clamp(g, 0.0, 1.0)),
                             float(std::clamp(b, 0.0, 1.0)));
 }
