@@ -142,7 +142,7 @@ bool TForm1::IsPropagatedKey(const QEvent* event, QWidget* target) {
     return propagated;
 }
 
-bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     if (ctrl && key == Qt::Key_R) {
         N8Click();
@@ -150,7 +150,6 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (ctrl && key == Qt::Key_Z) {
         mnBackClick();
     }
-    return false;
 }
 
 void TForm1::N8Click() {
@@ -170,36 +169,32 @@ void TForm1::N8Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (closeConfirmed_) {
-        Help.Command(THelpSystem::kQuit, 0);
-        event->accept();
-        return;
+    if (!closeConfirmed_) {
+        bool yes = false;
+        {
+            // Input handled in the pass that answers the question, before it
+            // has returned here, is held off like input during a move:
+            // nothing may start behind an exit the person has just confirmed.
+            const ScopedFlag asking(working_);
+            yes = AskYesNo(this, kQuestionCaption,
+                           QStringLiteral("Вы действительно хотите закрыть программу?"));
+        }
+        if (!yes) {
+            event->ignore();
+            return;
+        }
+        if (working_) {
+            // A move or take-back is still on the call stack below us: let it
+            // run to its end without pauses, then close from the event loop.
+            event->ignore();
+            closeConfirmed_ = true;
+            Board->SkipPauses(true);
+            hide();
+            return;
+        }
     }
-    const bool workRunning = working_;
-    bool yes = false;
-    {
-        // Input handled in the pass that answers the question, before it
-        // has returned here, is held off like input during a move: nothing
-        // may start behind an exit the person has just confirmed.
-        ScopedFlag asking(working_, [this, workRunning] { working_ = workRunning; });
-        yes = AskYesNo(this, kQuestionCaption,
-                       QStringLiteral("Вы действительно хотите закрыть программу?"));
-    }
-    if (!yes) {
-        event->ignore();
-        return;
-    }
-    if (!working_) {
-        Help.Command(THelpSystem::kQuit, 0);
-        event->accept();
-        return;
-    }
-    // A move or take-back is still on the call stack below us: let it run
-    // to its end without pauses, then close from the event loop.
-    event->ignore();
-    closeConfirmed_ = true;
-    Board->SkipPauses(true);
-    hide();
+    Help.Command(THelpSystem::kQuit, 0);
+    event->accept();
 }
 
 void TForm1::FinishWork() {

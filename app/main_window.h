@@ -82,7 +82,7 @@ private:
     void FormCreate();
     void BuildMenu();
     void PlaceMoveList();
-    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool IsPropagatedKey(const QEvent* event, QWidget* target);
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "scoped_flag.h"
 #include "tables.h"
 
 namespace {
@@ -22,19 +23,6 @@ bool TryShow(Operation&& operation) {
         return false;
     }
 }
-
-// Keeps the busy flag set for exactly the lifetime of the running work,
-// whichever way it is left.
-class TBusyScope {
-public:
-    explicit TBusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TBusyScope() { flag_ = false; }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // The cell reached from `start` after `steps` steps in sowing order.
 int32_t CellAfter(int32_t start, int32_t steps) {
@@ -96,7 +84,7 @@ void TBoardPosition::NewGame() {
     if (busy_) {
         return;
     }
-    TBusyScope busy(busy_);
+    const ScopedFlag busy(busy_);
     ViewChannel show(view_);
     for (int32_t number = 1; number <= 9; ++number) {
         CellCount[number] = 9;
@@ -122,7 +110,7 @@ void TBoardPosition::DoMove(int32_t player, int32_t number, TMoveRecord& record)
     if (busy_) {
         return;
     }
-    TBusyScope busy(busy_);
+    const ScopedFlag busy(busy_);
     record.StartNumber = number;
     int32_t start = 0;
     int32_t balls = 0;
@@ -233,7 +221,7 @@ bool TBoardPosition::UndoMove(TMoveRecord record) {
     if (!IsUndoable(record)) {
         return false;
     }
-    TBusyScope busy(busy_);
+    const ScopedFlag busy(busy_);
     const Snapshot before = Save();
     ViewChannel show(view_);
     TakeBack(record, show);

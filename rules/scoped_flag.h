@@ -1,5 +1,6 @@
-// Sets a flag for the lifetime of a scope and clears it on every way out,
-// early returns and exceptions included; then runs an optional follow-up.
+// Sets a flag for the lifetime of a scope and gives it back its earlier
+// value on every way out, early returns and exceptions included; then runs
+// an optional follow-up.
 #pragma once
 
 #include <functional>
@@ -8,11 +9,11 @@
 class ScopedFlag {
 public:
     explicit ScopedFlag(bool& flag, std::function<void()> afterwards = {})
-        : flag_(flag), afterwards_(std::move(afterwards)) {
+        : flag_(flag), earlier_(flag), afterwards_(std::move(afterwards)) {
         flag_ = true;
     }
     ~ScopedFlag() {
-        flag_ = false;
+        flag_ = earlier_;
         if (afterwards_) {
             afterwards_();
         }
@@ -22,5 +23,6 @@ public:
 
 private:
     bool& flag_;
+    bool earlier_;
     std::function<void()> afterwards_;
 };
