@@ -91,6 +91,7 @@ void TForm1::GameEnd(uint8_t result) {
 void TForm1::N9Click() {
     PlayComputer = !PlayComputer;
     N9->setChecked(PlayComputer);
+    GameChanged();
 }
 
 void TForm1::BeginnerLevelClick() {

@@ -166,6 +166,7 @@ void TForm1::N8Click() {
     MoveTop = 1;
     lvRep->clear();
     GameStarted = false;
+    GameChanged();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

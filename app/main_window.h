@@ -87,6 +87,9 @@ private:
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);
     void FinishWork();
+    // Called after every change of the game that the person can see: a
+    // move filed, a take-back, a new game, the way of play switched.
+    void GameChanged();
 
     bool working_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work

@@ -34,6 +34,7 @@ void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
     ++MoveTop;
 
     lvRep->scrollToItem(row);
+    GameChanged();
 }
 
 void TForm1::mnBackClick() {
@@ -53,6 +54,7 @@ void TForm1::mnBackClick() {
     if (index >= 0) {
         delete lvRep->takeTopLevelItem(index);
     }
+    GameChanged();
 }
 
 // Rows are white and silver by their index. Rows come and go only at the

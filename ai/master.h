@@ -1,0 +1,60 @@
+// The master: the strongest opponent the program has, for the fourth
+// level, the hints and the engine program.
+//
+// An alpha-beta search with iterative deepening under a time budget. It is
+// a different opponent from TAi, whose three levels stay exactly as they
+// are. One TMaster belongs to one thread at a time; InitTables() must have
+// run before it is used.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game_state.h"
+
+struct TMasterLimits {
+    int64_t TimeMs = 1000;  // thinking time; 0 or less still gives a legal move
+    int32_t MaxDepth = 0;   // the deepest iteration in half-moves; 0 = only the time limits it
+    // When set from another thread, the search returns at once with the
+    // best move found so far.
+    const std::atomic<bool>* Stop = nullptr;
+};
+
+// What one finished iteration found.
+struct TSearchInfo {
+    int32_t Depth = 0;      // half-moves searched in full
+    int32_t Score = 0;      // from the mover's side; a won game is worth kMateScore less its plies
+    int64_t Nodes = 0;      // positions visited so far in this search
+    int64_t ElapsedMs = 0;  // since the search began
+    int32_t BestMove = 0;   // cell number 1..9
+};
+
+class TMaster {
+public:
+    static constexpr int32_t kMateScore = 1000000;
+
+    explicit TMaster(std::size_t tableMegabytes = 64);
+    ~TMaster();
+    TMaster(const TMaster&) = delete;
+    TMaster& operator=(const TMaster&) = delete;
+
+    // The cell number 1..9 that the side to move of `state` should play:
+    // always one of its non-empty cells, 0 only when it has none.
+    // `earlier` holds the game's positions before `state`, oldest first: a
+    // position met again counts as a draw. `onIteration` is called after
+    // every finished iteration, on the calling thread.
+    int32_t ChooseMove(const TGameState& state, const std::vector<TGameState>& earlier,
+                       const TMasterLimits& limits,
+                       const std::function<void(const TSearchInfo&)>& onIteration = {});
+
+    // What the last ChooseMove found.
+    const TSearchInfo& LastInfo() const { return info_; }
+    // Forgets what earlier searches learnt (for a new game).
+    void Clear();
+
+private:
+    TSearchInfo info_;
+};

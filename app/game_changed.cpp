@@ -1,0 +1,4 @@
+// What follows every change of the game the person can see.
+#include "main_window.h"
+
+void TForm1::GameChanged() {}

@@ -1,0 +1,61 @@
+// Games in the players' text notation.
+//
+// A record file holds one or more games. A game is a block of tag lines
+// `[Name "value"]`, an empty line, and the move text: `1. 87(10) 87(10)
+// 2. 22 99(22) ... 0-1`. A move names the mover's cell (1..9) and the cell
+// within its row where the last ball fell (1..9), then `X` for a tuz
+// claim, then the mover's base in parentheses after an even capture; a
+// pass is `--`. White moved first and plays the lower row here.
+//
+// Reading replays every move with the rules and refuses a game whose move
+// cannot be played or disagrees with what the text says of it. Plain C++:
+// nothing here knows of a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One tag line.
+struct TRecordTag {
+    std::string Name;
+    std::string Value;
+};
+
+// One game. Moves alternate, White's first: each is the mover's cell
+// number 1..9, or 0 for a pass.
+struct TGameRecord {
+    std::vector<TRecordTag> Tags;  // in the order of the file; unknown tags kept as they are
+    std::vector<int32_t> Moves;
+    std::string Result = "*";  // "1-0", "0-1", "1/2-1/2" or "*"
+
+    // The value of the first tag of that name, or "" when there is none.
+    std::string Tag(std::string_view name) const;
+    // Changes the first tag of that name, or appends it.
+    void SetTag(std::string_view name, std::string_view value);
+};
+
+// Why a text was refused.
+struct TRecordError {
+    int32_t Game = 0;        // the game in the file, from 1; 0 for the file as a whole
+    int32_t MoveNumber = 0;  // the move number of the token, from 1; 0 where none applies
+    std::string Token;       // the offending token as it stands in the text
+    std::string Message;     // one Russian sentence that names all of the above
+};
+
+// Reads every game of `text` (UTF-8). On success fills `games` and returns
+// true; otherwise returns false, leaves `games` empty and says why in
+// `error`. Text that is not UTF-8, holds a NUL byte, is cut off in the
+// middle of a game or holds no game at all is refused too.
+bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRecordError& error);
+
+// Reads move text alone, with or without move numbers and a result, from
+// the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does.
+bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error);
+
+// Writes the games in the notation: tags, an empty line, the move text
+// with its landing cells, claims and bases worked out by replaying the
+// moves, and the result; games are parted by an empty line. Reading the
+// text back gives the same games.
+std::string WriteGameRecords(const std::vector<TGameRecord>& games);
