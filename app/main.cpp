@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     TForm1 form1;
+    form1.RestoreChoices();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
         new FirstPaintProbe(&form1);  // owned by the window
     }

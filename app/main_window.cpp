@@ -95,6 +95,8 @@ void TForm1::BuildMenu() {
     QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
     N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
     mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
+    mnHint = N1->addAction(QStringLiteral("Подсказка"), this, &TForm1::HintClick);
+    mnHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     N1->addSeparator();
     N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
     N9->setCheckable(true);
@@ -105,10 +107,12 @@ void TForm1::BuildMenu() {
     BeginnerLevel = N4->addAction(QStringLiteral("Начальный"), this, &TForm1::BeginnerLevelClick);
     MiddleLevel = N4->addAction(QStringLiteral("Средний"), this, &TForm1::MiddleLevelClick);
     HighLevel = N4->addAction(QStringLiteral("Высокий"), this, &TForm1::HighLevelClick);
-    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
+    MasterLevel = N4->addAction(QStringLiteral("Мастер"), this, &TForm1::MasterLevelClick);
+    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel, MasterLevel}) {
         level->setCheckable(true);
         levels->addAction(level);
     }
+    AddMoveTimeMenu(N1);
     N1->addSeparator();
     N7 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N7Click);
 
@@ -153,14 +157,24 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TForm1::N8Click() {
-    if (working_ || !GameStarted) {
+    // Of all running work only the master's thinking gives way to a new game.
+    if (!GameStarted || (working_ && !MayInterruptWork())) {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    const ScopedFlag asking(askingNewGame_);
     if (!AskYesNo(this, kQuestionCaption,
                   QStringLiteral("Вы действительно хотите закончить текущую игру?"))) {
         return;
     }
+    if (Thinking()) {
+        InterruptForNewGame();
+        return;
+    }
+    StartNewGame();
+}
+
+void TForm1::StartNewGame() {
     Board->NewGame();
     Board->Finished = false;
     MoveTop = 1;
@@ -189,6 +203,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             // run to its end without pauses, then close from the event loop.
             event->ignore();
             closeConfirmed_ = true;
+            StopThinking();
             Board->SkipPauses(true);
             hide();
             return;
@@ -199,9 +214,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FinishWork() {
+    if (working_) {
+        return;  // a command inside running work: the work's own end follows
+    }
     if (closeConfirmed_) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
     }
+    StartPendingNewGame();
 }
 
 void TForm1::N7Click() {

@@ -11,13 +11,16 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ai.h"
 #include "help_window.h"
+#include "master_job.h"
 #include "move_record.h"
 
 class QAction;
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCell;
@@ -51,6 +54,20 @@ public:
     void MiddleLevelClick();
     void HighLevelClick();
 
+    // The master: the fourth level, its thinking time and the hint.
+    void MasterLevelClick();
+    void MoveTimeClick(int64_t ms);
+    void HintClick();
+    bool PlaysMaster() const;
+    int64_t MoveTimeMs = 1000;
+    // Replaces the master's search when set; for tests.
+    TMasterSearch MasterSearch;
+    // Takes the remembered level and thinking time, and remembers every
+    // later choice of them; the program calls it, tests do not.
+    void RestoreChoices();
+    // True while the master thinks for a reply or a hint.
+    bool Thinking() const { return thinking_ != nullptr; }
+
     // Move history.
     void AddHistory(const TMoveRecord& record, int32_t player);
     void mnBackClick();
@@ -70,6 +87,9 @@ public:
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
     QAction* HighLevel = nullptr;
+    QAction* MasterLevel = nullptr;
+    QAction* mnHint = nullptr;
+    std::vector<QAction*> MoveTimes;  // "Время на ход", in menu order
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
     QAction* N3 = nullptr;
@@ -87,12 +107,31 @@ private:
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);
     void FinishWork();
+    void StartNewGame();
+    // The master at work on a thread: the window keeps handling events
+    // until it answers. Nothing when a close or a new game stopped it.
+    std::optional<int32_t> ThinkAsMaster(int32_t side);
+    std::optional<int32_t> MasterReply();
+    std::vector<TGameState> EarlierStates() const;
+    void StopThinking();
+    bool MayInterruptWork() const;
+    void InterruptForNewGame();
+    void StartPendingNewGame();
+    void AddMoveTimeMenu(QMenu* game);
+    void RememberChoice(const QString& key, const QString& value) const;
+    int32_t HintSide() const;
+    void ShowHint(int32_t side, int32_t number);
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
 
     bool working_ = false;
-    bool closeConfirmed_ = false;  // a close was answered Yes during running work
+    bool closeConfirmed_ = false;      // a close was answered Yes during running work
+    std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
+    TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster
+    bool askingNewGame_ = false;       // the new-game question is up
+    bool newGamePending_ = false;      // answered Yes during thinking: starts when work ends
+    bool rememberChoices_ = false;
     const QEvent* lastKeyEvent_ = nullptr;
     QPointer<QWidget> lastKeyTarget_;
 };
