@@ -5,7 +5,8 @@
 // a take-back runs inside one handler while the board animates it. The
 // board's pauses keep handling window events, so input can arrive in the
 // middle of that work; `working_` holds off every click, take-back and new
-// game until the running work has finished.
+// game until the running work has finished. Only the master's thinking
+// gives way to a new game: it is stopped, and the new game follows.
 #pragma once
 
 #include <QMainWindow>
@@ -126,12 +127,14 @@ private:
     void GameChanged();
 
     bool working_ = false;
-    bool closeConfirmed_ = false;      // a close was answered Yes during running work
+    bool closeConfirmed_ = false;  // a close was answered Yes during running work
+
     std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
     TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster
     bool askingNewGame_ = false;       // the new-game question is up
     bool newGamePending_ = false;      // answered Yes during thinking: starts when work ends
     bool rememberChoices_ = false;
+
     const QEvent* lastKeyEvent_ = nullptr;
     QPointer<QWidget> lastKeyTarget_;
 };

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 #include <atomic>
@@ -162,6 +164,38 @@ private slots:
         form.MiddleLevel->trigger();
         QVERIFY(!form.PlaysMaster());
         QCOMPARE(AiDepth, 3);
+    }
+
+    // Only a window told to restore them remembers the choices.
+    void choicesAreRememberedBetweenRuns() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        {
+            TForm1 notTold;
+            notTold.MasterLevel->trigger();
+            QVERIFY(QSettings().allKeys().isEmpty());
+        }
+        {
+            TForm1 first;
+            first.RestoreChoices();
+            QVERIFY(!first.PlaysMaster());
+            QCOMPARE(first.MoveTimeMs, int64_t(1000));
+            first.MasterLevel->trigger();
+            first.MoveTimes.at(2)->trigger();
+        }
+        {
+            TForm1 second;
+            second.RestoreChoices();
+            QVERIFY(second.PlaysMaster());
+            QCOMPARE(second.MoveTimeMs, int64_t(3000));
+            QVERIFY(second.MoveTimes.at(2)->isChecked());
+            second.MiddleLevel->trigger();
+            QCOMPARE(QSettings().value("level").toString(), QStringLiteral("3"));
+        }
+        TForm1 third;
+        third.RestoreChoices();
+        QVERIFY(!third.PlaysMaster());
     }
 
     void masterReplyIsMadeAndFiled() {
