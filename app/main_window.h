@@ -18,6 +18,7 @@
 #include "move_record.h"
 
 class QAction;
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCell;
@@ -38,6 +39,9 @@ public:
     bool PlayComputer = true;
     bool GameStarted = false;
     std::vector<TMoveRecord> History;
+
+    // The program's title, the caption of its notices.
+    QString ApplicationTitle;
 
     QTreeWidget* lvRep = nullptr;
     TForm2* Form2 = nullptr;
@@ -83,16 +87,28 @@ private:
     void BuildMenu();
     void PlaceMoveList();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool IsPropagatedKey(const QEvent* event, QWidget* target);
+    bool IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const;
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);
     void FinishWork();
+    void CloseConfirmed();
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
 
     bool working_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
-    const QEvent* lastKeyEvent_ = nullptr;
-    QPointer<QWidget> lastKeyTarget_;
+    // Key presses whose shortcut has run and whose travel up to the parents
+    // may not be over yet, each with the control that received it first.
+    // The event's fields guard against a later press that reuses the
+    // address of one delivered before.
+    struct TKeyInFlight {
+        const QKeyEvent* event;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp;
+        QPointer<QWidget> target;
+    };
+    std::vector<TKeyInFlight> keysInFlight_;
+    int shortcutDepth_ = 0;  // shortcuts running, one inside another
 };
