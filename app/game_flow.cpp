@@ -88,7 +88,7 @@ void TForm1::GameEnd(uint8_t result) {
         default:
             return;
     }
-    ShowNotice(this, QGuiApplication::applicationDisplayName(), text);
+    ShowNotice(this, ApplicationTitle, text);
 }
 
 void TForm1::N9Click() {

@@ -21,6 +21,18 @@ const QString kQuestionCaption = QStringLiteral("Игра");
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
 constexpr int kInitialHistory = 200;
+
+// Counts one more for the lifetime of a scope.
+class ScopedCounter {
+public:
+    explicit ScopedCounter(int& count) : count_(count) { ++count_; }
+    ~ScopedCounter() { --count_; }
+    ScopedCounter(const ScopedCounter&) = delete;
+    ScopedCounter& operator=(const ScopedCounter&) = delete;
+
+private:
+    int& count_;
+};
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -43,7 +55,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    QGuiApplication::setApplicationDisplayName(windowTitle());
+    // Kept here, not as the application's display name: that name would be
+    // appended to every other window's title ("Игра — Talvoro").
+    ApplicationTitle = windowTitle();
 
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -122,13 +136,22 @@ void TForm1::BuildMenu() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        lastKeyEvent_ = nullptr;  // the next press is a new key
+    // A release seen while no shortcut runs comes after its press has
+    // travelled all the way. One that arrives while a shortcut runs (the
+    // server sends it during the work's pauses or while its question is
+    // shown) forgets nothing: that press has still to travel to the parents.
+    if (event->type() == QEvent::KeyRelease && shortcutDepth_ == 0) {
+        keysInFlight_.clear();
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
-        if (target->window() == this && !IsPropagatedKey(event, target)) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (target->window() == this && !IsPropagatedKey(key, target)) {
+            if (shortcutDepth_ == 0) {
+                keysInFlight_.clear();
+            }
+            keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
+            const ScopedCounter running(shortcutDepth_);
             FormKeyDown(key->key(), key->modifiers());
         }
     }
@@ -138,12 +161,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // A key press that a control leaves unhandled travels on to its parents,
 // and the filter sees it again at each of them; it must count only once.
-bool TForm1::IsPropagatedKey(const QEvent* event, QWidget* target) {
-    const bool propagated = event == lastKeyEvent_ && lastKeyTarget_ && lastKeyTarget_ != target &&
-                            target->isAncestorOf(lastKeyTarget_);
-    lastKeyEvent_ = event;
-    lastKeyTarget_ = target;
-    return propagated;
+// Presses that arrive during the work (a second press, auto-repeat) are
+// remembered beside the first, so none of them counts twice either.
+bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
+    for (const TKeyInFlight& key : keysInFlight_) {
+        if (key.event == event && key.key == event->key() && key.modifiers == event->modifiers() &&
+            key.timestamp == event->timestamp() && key.target && target->isAncestorOf(key.target)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -218,10 +245,19 @@ void TForm1::FinishWork() {
         return;  // a command inside running work: the work's own end follows
     }
     if (closeConfirmed_) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::CloseConfirmed, Qt::QueuedConnection);
         return;
     }
     StartPendingNewGame();
+}
+
+// The window was hidden when the close was confirmed, so closing it now
+// hides no window, and the application does not see its last window go:
+// the program ends here instead.
+void TForm1::CloseConfirmed() {
+    if (close() && QGuiApplication::quitOnLastWindowClosed()) {
+        QCoreApplication::quit();
+    }
 }
 
 void TForm1::N7Click() {

@@ -22,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCell;
@@ -42,6 +43,9 @@ public:
     bool PlayComputer = true;
     bool GameStarted = false;
     std::vector<TMoveRecord> History;
+
+    // The program's title, the caption of its notices.
+    QString ApplicationTitle;
 
     QTreeWidget* lvRep = nullptr;
     TForm2* Form2 = nullptr;
@@ -104,7 +108,7 @@ private:
     void BuildMenu();
     void PlaceMoveList();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool IsPropagatedKey(const QEvent* event, QWidget* target);
+    bool IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const;
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);
     void FinishWork();
@@ -122,6 +126,7 @@ private:
     void RememberChoice(const QString& key, const QString& value) const;
     int32_t HintSide() const;
     void ShowHint(int32_t side, int32_t number);
+    void CloseConfirmed();
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
@@ -135,6 +140,17 @@ private:
     bool newGamePending_ = false;      // answered Yes during thinking: starts when work ends
     bool rememberChoices_ = false;
 
-    const QEvent* lastKeyEvent_ = nullptr;
-    QPointer<QWidget> lastKeyTarget_;
+    // Key presses whose shortcut has run and whose travel up to the parents
+    // may not be over yet, each with the control that received it first.
+    // The event's fields guard against a later press that reuses the
+    // address of one delivered before.
+    struct TKeyInFlight {
+        const QKeyEvent* event;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp;
+        QPointer<QWidget> target;
+    };
+    std::vector<TKeyInFlight> keysInFlight_;
+    int shortcutDepth_ = 0;  // shortcuts running, one inside another
 };
