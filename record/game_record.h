@@ -68,8 +68,8 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
 // gives the same games for every game the reader accepts. The output is
 // always readable text: a move number outside 1..9, or a cell that holds
 // nothing, is written as the pass it is by the rules; a result other than
-// the four is written as "*"; line breaks and other control characters in
-// tag values become spaces, bytes that are not UTF-8 become U+FFFD, and a
-// tag name keeps only letters, digits and '_'. Moves after the end of the
-// game are written as played, and the reader refuses them.
+// the four is written as "*"; line breaks in tag values become spaces,
+// bytes that are not UTF-8 become U+FFFD, and a tag name keeps only
+// letters, digits and '_'. Moves after the end of the game are written as
+// played, and the reader refuses them.
 std::string WriteGameRecords(const std::vector<TGameRecord>& games);

@@ -74,14 +74,12 @@ bool TRecordLexer::SkipGaps(TRecordToken& cut) {
 
 TRecordToken TRecordLexer::ReadTag() {
     // The whole line is the tag's; a bad one is shown up to the line's end.
+    // A value never holds a line break, so the writer can keep every value.
     const size_t start = at_;
-    const size_t lineEnd = std::min(text_.find('\n', start), text_.size());
+    const size_t lineEnd = std::min(text_.find_first_of("\r\n", start), text_.size());
     TRecordToken token;
     token.Kind = ETokenKind::BadTag;
     token.Text = text_.substr(start, lineEnd - start);
-    if (!token.Text.empty() && token.Text.back() == '\r') {
-        token.Text.remove_suffix(1);
-    }
     const auto fail = [&](bool cutByEnd) {
         if (cutByEnd && lineEnd == text_.size()) {
             token.Kind = ETokenKind::CutTag;

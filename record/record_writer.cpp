@@ -21,15 +21,14 @@ std::string CleanTagName(std::string_view name) {
     return clean.empty() ? std::string("Tag") : clean;
 }
 
-// Keeps a tag value on its line and in UTF-8.
+// Keeps a tag value on its line and in UTF-8; nothing else changes.
 std::string CleanTagValue(std::string_view value) {
     std::string clean;
     clean.reserve(value.size());
     while (!value.empty()) {
         const size_t valid = ValidUtf8Prefix(value);
         for (char c : value.substr(0, valid)) {
-            const auto byte = static_cast<unsigned char>(c);
-            clean += byte < 0x20 || byte == 0x7F ? ' ' : c;
+            clean += c == '\r' || c == '\n' ? ' ' : c;
         }
         value.remove_prefix(valid);
         if (!value.empty()) {

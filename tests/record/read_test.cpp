@@ -45,8 +45,9 @@ TEST(ReadRecord, LayoutsOfTheSameMoves) {
         // comments to the end of the line, a comment spanning lines, tabs
         "1. 87(10) 87(10) ; both take ten\n2. 22 99(22) {first\nline\n\nsecond} 3.\t23\t12(24)\n"
         "4. 68X 25 5. 79 36(26) 6. 78 93(42)\n*",
-        // a byte-order mark, tags with no empty line after them
-        "\xEF\xBB\xBF[White \"abeke93\"]\n1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68X 25 "
+        // a byte-order mark, Windows line ends, tags with no empty line after them
+        "\xEF\xBB\xBF[White \"abeke93\"]\r\n[Black \"maks95\"]\r\n1. 87(10) 87(10) 2. 22 99(22) 3. "
+        "23 12(24) 4. 68X 25 "
         "5. 79 36(26) 6. 78 93(42) *\n",
     };
     for (const char* text : texts) {

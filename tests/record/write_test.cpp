@@ -66,7 +66,7 @@ TEST(WriteRecord, GamesWithoutTagsOrMoves) {
 // What the reader can never give is still written as readable text.
 TEST(WriteRecord, OddInputBecomesReadableText) {
     TGameRecord game;
-    game.Tags = {{"Odd name", "line\nbreak\ttab"}, {"", "bad \xFF byte"}, {"Q", "\"\\"}};
+    game.Tags = {{"Odd name", "line\nbreak\r\ttab"}, {"", "bad \xFF byte"}, {"Q", "\"\\"}};
     // White's cell 8 keeps one ball after 1. 87(10), which 2. 89 moves on:
     // 3. 8 then names an empty cell. 12 and -1 name no cell at all.
     game.Moves = {8, 8, 8, 12, 8, -1};
@@ -79,7 +79,7 @@ TEST(WriteRecord, OddInputBecomesReadableText) {
     const std::vector<TRecordTag>& tags = games[0].Tags;
     ASSERT_EQ(tags.size(), 3u);
     EXPECT_EQ(tags[0].Name, "Odd_name");
-    EXPECT_EQ(tags[0].Value, "line break tab");
+    EXPECT_EQ(tags[0].Value, "line break \ttab");
     EXPECT_EQ(tags[1].Name, "Tag");
     EXPECT_EQ(tags[1].Value, "bad \xEF\xBF\xBD byte");
     EXPECT_EQ(tags[2].Value, "\"\\");
