@@ -44,7 +44,7 @@ struct TGameRecord {
 struct TRecordError {
     int32_t Game = 0;        // the game in the file, from 1; 0 for the file as a whole
     int32_t MoveNumber = 0;  // the move number of the token, from 1; 0 where none applies
-    std::string Token;       // the offending token as it stands in the text
+    std::string Token;       // the offending token as it stands in the text (its first 200 bytes)
     std::string Message;     // one Russian sentence that names all of the above
 };
 

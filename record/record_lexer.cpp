@@ -73,53 +73,58 @@ bool TRecordLexer::SkipGaps(TRecordToken& cut) {
 }
 
 TRecordToken TRecordLexer::ReadTag() {
-    // The whole line is the tag's; a bad one is shown up to the line's end.
-    // A value never holds a line break, so the writer can keep every value.
+    // A tag ends on its own line: a value never holds a line break, so the
+    // writer can keep every value. The line is scanned only as far as the
+    // tag goes, so that many tags on one long line stay cheap.
     const size_t start = at_;
-    const size_t lineEnd = std::min(text_.find_first_of("\r\n", start), text_.size());
-    TRecordToken token;
-    token.Kind = ETokenKind::BadTag;
-    token.Text = text_.substr(start, lineEnd - start);
-    const auto fail = [&](bool cutByEnd) {
-        if (cutByEnd && lineEnd == text_.size()) {
-            token.Kind = ETokenKind::CutTag;
-        }
-        at_ = lineEnd;
-        return token;
+    const auto inLine = [&](size_t i) {
+        return i < text_.size() && text_[i] != '\r' && text_[i] != '\n';
     };
     const auto skipBlanks = [&](size_t i) {
-        while (i < lineEnd && (text_[i] == ' ' || text_[i] == '\t')) {
+        while (inLine(i) && (text_[i] == ' ' || text_[i] == '\t')) {
             ++i;
         }
         return i;
     };
     size_t i = skipBlanks(start + 1);
     const size_t nameStart = i;
-    while (i < lineEnd && IsTagNameChar(text_[i])) {
+    while (inLine(i) && IsTagNameChar(text_[i])) {
         ++i;
     }
     const size_t nameEnd = i;
     i = skipBlanks(i);
-    if (nameEnd == nameStart || i >= lineEnd || text_[i] != '"') {
-        return fail(i >= lineEnd);
+    if (nameEnd == nameStart || !inLine(i) || text_[i] != '"') {
+        return BadTag(start, i);
     }
     const size_t valueStart = ++i;
-    while (i < lineEnd && text_[i] != '"') {
-        i += text_[i] == '\\' && i + 1 < lineEnd ? 2 : 1;
+    while (inLine(i) && text_[i] != '"') {
+        i += text_[i] == '\\' && inLine(i + 1) ? 2 : 1;
     }
-    if (i >= lineEnd) {
-        return fail(true);
+    if (!inLine(i)) {
+        return BadTag(start, i);
     }
     const size_t valueEnd = i;
     i = skipBlanks(i + 1);
-    if (i >= lineEnd || text_[i] != ']') {
-        return fail(i >= lineEnd);
+    if (!inLine(i) || text_[i] != ']') {
+        return BadTag(start, i);
     }
     at_ = i + 1;
+    TRecordToken token;
     token.Kind = ETokenKind::Tag;
     token.Text = text_.substr(start, at_ - start);
     token.Name = text_.substr(nameStart, nameEnd - nameStart);
     token.RawValue = text_.substr(valueStart, valueEnd - valueStart);
+    return token;
+}
+
+// A tag line that broke at `failed`: shown up to the end of its line, and
+// cut off when the text ended before the tag did.
+TRecordToken TRecordLexer::BadTag(size_t start, size_t failed) {
+    const size_t lineEnd = std::min(text_.find_first_of("\r\n", failed), text_.size());
+    TRecordToken token;
+    token.Kind = failed >= text_.size() ? ETokenKind::CutTag : ETokenKind::BadTag;
+    token.Text = text_.substr(start, lineEnd - start);
+    at_ = lineEnd;
     return token;
 }
 

@@ -39,6 +39,7 @@ private:
     // Skips spaces and comments; false at a comment the text never closes.
     bool SkipGaps(TRecordToken& cut);
     TRecordToken ReadTag();
+    TRecordToken BadTag(size_t start, size_t failed);
     TRecordToken ReadWord();
     bool ReadMoveNumber(TRecordToken& token);
 

@@ -53,7 +53,7 @@ private:
         const std::string expected =
             std::to_string(replay_.MoveNumber()) + (blackToMove ? "..." : ".");
         return std::string("на этом месте ожидается «") + expected + "» или ход " +
-               (blackToMove ? "черных" : "белых");
+               (blackToMove ? "чёрных" : "белых");
     }
 
     TRecordReplay replay_;

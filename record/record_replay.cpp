@@ -8,7 +8,7 @@
 namespace {
 
 const char* SideName(int32_t player) {
-    return player == 1 ? "белых" : "черных";
+    return player == 1 ? "белых" : "чёрных";
 }
 
 std::string EndText(uint8_t result) {
@@ -16,7 +16,7 @@ std::string EndText(uint8_t result) {
         case 1:
             return "белые выиграли";
         case 2:
-            return "черные выиграли";
+            return "чёрные выиграли";
         default:
             return "ничья";
     }

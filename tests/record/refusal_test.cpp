@@ -56,7 +56,7 @@ TEST(RecordRefusal, MovesThatDisagreeWithTheRules) {
         {"base on a move that takes nothing", kHead + "1. 87(10) 87(10) 2. 22(2) *", 1, 2, "22(2)",
          p + "ход 2: «22(2)» — этот ход не берёт чётного числа шаров, а в записи стоит база (2)."},
         {"empty cell", kHead + "1. 87(10) 77 *", 1, 1, "77",
-         p + "ход 1: «77» — в лунке 7 у черных нет ни одного шара, ходить ею нельзя."},
+         p + "ход 1: «77» — в лунке 7 у чёрных нет ни одного шара, ходить ею нельзя."},
     };
     for (const Refusal& c : cases) {
         ExpectRefused(c);
@@ -83,7 +83,7 @@ TEST(RecordRefusal, MalformedTokensAndMoveNumbers) {
         {"skipped number", kHead + "1. 87(10) 87(10) 3. 22 *", 1, 2, "3.",
          p + "2: «3.» — на этом месте ожидается «2.» или ход белых."},
         {"Black's move missing", kHead + "1. 87(10) 2. 22 *", 1, 1, "2.",
-         p + "1: «2.» — на этом месте ожидается «1...» или ход черных."},
+         p + "1: «2.» — на этом месте ожидается «1...» или ход чёрных."},
         {"continuation before White", kHead + "1... 87(10) *", 1, 1, "1...",
          p + "1: «1...» — на этом месте ожидается «1.» или ход белых."},
     };
@@ -111,6 +111,9 @@ TEST(RecordRefusal, CutOffAndBrokenText) {
          p + ", ход 1: «{unfinished» — комментарий не закрыт знаком «}» до конца текста, запись "
              "обрывается."},
         {"tag without quotes", "[White abeke]\n\n*", 1, 0, "[White abeke]",
+         "Партия 1: «[White abeke]» — это не строка заголовка: она пишется так: [Имя "
+         "\"значение\"]."},
+        {"bad tag on the last line", "[White abeke]", 1, 0, "[White abeke]",
          "Партия 1: «[White abeke]» — это не строка заголовка: она пишется так: [Имя "
          "\"значение\"]."},
         {"tag without its bracket", "[White \"x\"\n[Black \"y\"]\n\n*", 1, 0, "[White \"x\"",
