@@ -26,11 +26,10 @@ TEST(ScoreOnlyTest, AgreesWithTheFullMoveEverywhere) {
         pos[21] = tuz(random);
         pos[22] = tuz(random);
         for (int32_t player = 1; player <= 2; ++player) {
-            const TMoveScorer scorer(pos, player);
             for (int32_t cell = 1; cell <= 9; ++cell) {
                 TAiPosition next;
                 const int32_t full = PlayAiMove(pos, player, cell, next);
-                EXPECT_EQ(scorer.Score(cell), full)
+                EXPECT_EQ(ScoreOnly(pos, player, cell), full)
                     << "player " << player << " cell " << cell << " round " << round;
                 ++compared;
             }
