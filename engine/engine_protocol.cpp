@@ -56,8 +56,17 @@ std::string Quoted(std::string_view word) {
     return "'" + text + "'";
 }
 
+// One line, whatever the reason quotes: control bytes become '?'. Other
+// bytes stay, for the notation reader's Russian messages.
 std::vector<std::string> Error(const std::string& reason) {
-    return {"error " + reason};
+    std::string line = "error " + reason;
+    for (char& c : line) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return {line};
 }
 
 // A whole decimal number within [low, high]; nothing else.
