@@ -16,7 +16,8 @@ int32_t LastLevelValue(int32_t score) {
 // Search with the level read once for the whole look-ahead. Positions are
 // passed on by reference: nothing below changes them. The last level needs
 // only the scores of its moves, not the positions after them, and the
-// level above it scores all its replies with one scorer.
+// level above it plays its move and scores the nine replies in one pass
+// (ValueAboveLastLevel).
 int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cell,
               int32_t deepest) {
     if (depth >= deepest) {

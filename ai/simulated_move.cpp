@@ -239,7 +239,7 @@ int32_t ScoreOf(TEnding ending, int32_t gain, int32_t count, int32_t last) {
 
 namespace {
 
-// PlayAiMove's body, inlined into the scorer of the last two levels too.
+// PlayAiMove's body, inlined into ValueAboveLastLevel too.
 inline __attribute__((always_inline)) int32_t Play(const TAiPosition& pos, int32_t player,
                                                    int32_t cell, TAiPosition& next) {
     const int32_t start = PlayerPit[player][cell];

@@ -96,7 +96,8 @@ inline int32_t Search(TAiPosition pos, int32_t depth, int32_t player, int32_t ce
 inline TCandidateList Candidates(const TAiPosition& pos) {
     TCandidateList list;
     for (int32_t j = 1; j <= 9; ++j) {
-        list[j - 1] = pos[j] > 0 ? TMoveChoice{j, pos[j], Search(pos, 1, 1, j)} : TMoveChoice{j, 0, -10};
+        list[j - 1] =
+            pos[j] > 0 ? TMoveChoice{j, pos[j], Search(pos, 1, 1, j)} : TMoveChoice{j, 0, -10};
     }
     return list;
 }
