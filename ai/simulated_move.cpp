@@ -97,8 +97,13 @@ int32_t TuzCellOf(const TAiPosition& pos, int32_t player) {
 uint32_t EmptyRow(const TAiPosition& pos, int32_t first, int32_t tuz1, int32_t tuz2) {
     uint32_t mask = 0;
     for (int32_t n = 0; n < 9; ++n) {
-        const int32_t cell = first + n;
-        mask |= (pos[cell] == 0 && cell != tuz1 && cell != tuz2 ? 1u : 0u) << n;
+        mask |= (pos[first + n] == 0 ? 1u : 0u) << n;
+    }
+    // A tuz slot is 0 for none, or a slot of either row; only one in this
+    // row names a bit of the mask.
+    for (const int32_t tuz : {tuz1, tuz2}) {
+        const uint32_t bit = static_cast<uint32_t>(tuz - first);
+        mask &= bit < 9 ? ~(1u << bit) : ~0u;
     }
     return mask;
 }
@@ -337,21 +342,19 @@ int32_t SowingScore(const TScoring& scoring, int32_t start) {
 inline __attribute__((always_inline)) int32_t ScoreAt(const TScoring& scoring, int32_t start) {
     const TAiPosition& pos = scoring.Pos;
     const int32_t balls = pos[start];
-    if (balls <= 0) {
-        return 0;
-    }
-    if (balls > MaxShapeBalls) {
-        return SowingScore(scoring, start);
+    // One test for both ends: no ball, or more than the table holds.
+    if (static_cast<uint32_t>(balls - 1) >= static_cast<uint32_t>(MaxShapeBalls)) {
+        return balls <= 0 ? 0 : SowingScore(scoring, start);
     }
     const TMoveShape shape(MoveShapes[start][balls]);
-    const int32_t last = shape.Last();
-    const bool tuz = last == scoring.Tuz1 || last == scoring.Tuz2;
-    const int32_t before = shape.BackAtStart() ? 1 : pos[last];
-    const int32_t count = tuz ? before : before + shape.SownIntoLast();
     const int32_t gain = BitCount[shape.Reached() & scoring.EmptyRow] - shape.Single();
     if (shape.OwnRow()) {
         return gain + 1;
     }
+    const int32_t last = shape.Last();
+    const bool tuz = last == scoring.Tuz1 || last == scoring.Tuz2;
+    const int32_t before = shape.BackAtStart() ? 1 : pos[last];
+    const int32_t count = tuz ? before : before + shape.SownIntoLast();
     if (count > 0 && count % 2 == 0) {
         return gain + (3 * count) / 2 + 1;
     }
