@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,8 +11,10 @@
 #include "about_box.h"
 #include "game_board.h"
 #include "message_boxes.h"
+#include "move_list_columns.h"
 #include "scoped_flag.h"
 #include "tables.h"
+#include "window_keys.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
@@ -32,6 +33,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     FormCreate();
     Form2 = new TForm2(this);
+    Help.SetMainWindow(this);
+    UpdateTitle();
+    LabelBoardViews();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
     qApp->installEventFilter(this);
@@ -53,6 +57,7 @@ void TForm1::FormCreate() {
     Board->move(0, 0);
     Board->OnCellClick = [this](TCell* view) { CellClick(view); };
     Board->OnGameEnd = [this](uint8_t result) { GameEnd(result); };
+    Board->OnShown = [this] { LabelBoardViews(); };
 
     Ai = std::make_unique<TAi>();
 
@@ -65,9 +70,7 @@ void TForm1::FormCreate() {
     lvRep->setUniformRowHeights(true);
     lvRep->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvRep->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvRep->setColumnWidth(0, 25);
-    lvRep->setColumnWidth(1, 80);
-    lvRep->header()->setStretchLastSection(false);
+    FitMoveListColumns(lvRep);
     PlaceMoveList();
 
     MoveTop = 1;
@@ -125,7 +128,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         auto* target = static_cast<QWidget*>(watched);
         if (target->window() == this && !IsPropagatedKey(event, target)) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            FormKeyDown(key->key(), key->modifiers());
+            const TWindowKey* entry = FindWindowKey(key->key(), key->modifiers());
+            if (entry != nullptr && (entry->repeats || !key->isAutoRepeat())) {
+                FormKeyDown(key->key(), key->modifiers());
+            }
+            if (entry != nullptr && entry->consumed) {
+                return true;
+            }
         }
     }
     // The key is not consumed: the focused control still receives it.
@@ -143,12 +152,20 @@ bool TForm1::IsPropagatedKey(const QEvent* event, QWidget* target) {
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    if (ctrl && key == Qt::Key_R) {
-        N8Click();
+    const TWindowKey* entry = FindWindowKey(key, modifiers);
+    if (entry == nullptr) {
+        return;
     }
-    if (ctrl && key == Qt::Key_Z) {
-        mnBackClick();
+    switch (entry->command) {
+        case TKeyCommand::NewGame:
+            N8Click();
+            break;
+        case TKeyCommand::TakeBack:
+            mnBackClick();
+            break;
+        case TKeyCommand::PlayCell:
+            PlayCellByKey(key - entry->firstKey + 1);
+            break;
     }
 }
 

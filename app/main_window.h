@@ -64,6 +64,9 @@ public:
     // True while a move, the computer's reply or a take-back is being shown.
     bool Working() const { return working_; }
 
+    // Shows in the title whose turn it is.
+    void UpdateTitle();
+
     QAction* N8 = nullptr;
     QAction* mnBack = nullptr;
     QAction* N9 = nullptr;
@@ -90,8 +93,12 @@ private:
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
+    void PlayCellByKey(int number);
+    void LabelBoardViews();
 
     bool working_ = false;
+    // From the filing of the person's move to the end of the computer's reply.
+    bool computerReplying_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
     const QEvent* lastKeyEvent_ = nullptr;
     QPointer<QWidget> lastKeyTarget_;
