@@ -137,7 +137,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    // The key is not consumed: the focused control still receives it.
+    // Apart from the cell keys, the key is not consumed: the focused control
+    // still receives it.
     return QMainWindow::eventFilter(watched, event);
 }
 

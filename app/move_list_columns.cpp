@@ -14,14 +14,16 @@ namespace {
 class TColumnFitter : public QObject {
 public:
     TColumnFitter(QTreeWidget* list, int captionWidth)
-        : QObject(list), list_(list), captionWidth_(captionWidth) {
-        list->viewport()->installEventFilter(this);
+        : QObject(list), list_(list), viewport_(list->viewport()), captionWidth_(captionWidth) {
+        viewport_->installEventFilter(this);
         Fit();
     }
 
 protected:
+    // Compares pointers only: events reach the filter while the list is
+    // being destroyed, when it must no longer be called.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_->viewport() && event->type() == QEvent::Resize) {
+        if (watched == viewport_ && event->type() == QEvent::Resize) {
             Fit();
         }
         return QObject::eventFilter(watched, event);
@@ -36,6 +38,7 @@ private:
     }
 
     QTreeWidget* list_;
+    QObject* viewport_;
     int captionWidth_;
 };
 
