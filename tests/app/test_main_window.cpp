@@ -336,8 +336,8 @@ private slots:
         for (const QString& key : keys) {
             QVERIFY2(text.contains(key), qPrintable(key + " is not in the help"));
         }
-        // And the keys the help names are real ones: nothing it lists is
-        // missing from the window once every branch is in.
+        // The keys of the commands for files, redo, hints and review are
+        // named as well, whichever of them the window has at the moment.
         for (const char* named : {"Ctrl+O", "Ctrl+S", "Ctrl+Y", "Ctrl+H", "Home"}) {
             QVERIFY2(text.contains(QLatin1String(named)), named);
         }
