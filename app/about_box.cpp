@@ -20,8 +20,20 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Frame
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kWidth, kHeight);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/art/about.jpg")));
     Image1->installEventFilter(this);
+}
+
+// On a high-density screen the double-size picture, drawn at twice the
+// resolution, so that the box is as sharp as the board.
+QPixmap TForm2::PictureFor(qreal ratio) {
+    const bool doubled = ratio > 1.0;
+    QPixmap& cached = doubled ? doubledPicture_ : picture_;
+    if (cached.isNull()) {
+        cached = QPixmap(doubled ? QStringLiteral(":/art/about@2x.jpg")
+                                 : QStringLiteral(":/art/about.jpg"));
+        cached.setDevicePixelRatio(doubled ? 2.0 : 1.0);
+    }
+    return cached;
 }
 
 void TForm2::ShowModal() {
@@ -32,12 +44,9 @@ void TForm2::ShowModal() {
         return;
     }
     ScopedFlag showing(showing_);
-    if (!placed_) {
-        PlaceOverMainWindow();
-        placed_ = true;
-    } else {
-        move(firstPlace_);
-    }
+    // Centred every time: the main window may have moved since.
+    PlaceOverMainWindow();
+    Image1->setPixmap(PictureFor(devicePixelRatioF()));
     exec();
 }
 
@@ -53,8 +62,7 @@ void TForm2::PlaceOverMainWindow() {
         left = std::max(left, screen->geometry().left());
         top = std::max(top, screen->geometry().top());
     }
-    firstPlace_ = QPoint(left, top);
-    move(firstPlace_);
+    move(left, top);
 }
 
 void TForm2::Image1Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 
@@ -11,9 +12,9 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget* mainWindow);
 
-    // Shows the box modally; the first time centred over the main window,
-    // later at the place it had then. Does nothing while an earlier showing
-    // has not yet returned, even if the box has been clicked away already.
+    // Shows the box modally, centred over the main window where that is
+    // now. Does nothing while an earlier showing has not yet returned, even
+    // if the box has been clicked away already.
     void ShowModal();
 
 protected:
@@ -23,9 +24,10 @@ protected:
 private:
     void PlaceOverMainWindow();
     void Image1Click();
+    QPixmap PictureFor(qreal ratio);
 
     QLabel* Image1 = nullptr;
-    QPoint firstPlace_;
-    bool placed_ = false;
+    QPixmap picture_;
+    QPixmap doubledPicture_;
     bool showing_ = false;
 };

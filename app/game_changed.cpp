@@ -1,4 +1,7 @@
 // What follows every change of the game the person can see.
 #include "main_window.h"
 
-void TForm1::GameChanged() {}
+void TForm1::GameChanged() {
+    UpdateTitle();
+    LabelBoardViews();
+}

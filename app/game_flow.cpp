@@ -1,5 +1,6 @@
 // The game flow: whose click is a move, the computer's reply, the result.
 #include <QApplication>
+#include <optional>
 
 #include "ai_snapshot.h"
 #include "cell_view.h"
@@ -10,6 +11,7 @@
 #include "scoped_cursor.h"
 #include "scoped_flag.h"
 #include "tables.h"
+#include "window_title.h"
 
 void TForm1::CellClick(TCell* view) {
     // A move, a reply or a take-back is still being shown: a click now
@@ -43,8 +45,15 @@ void TForm1::CellClick(TCell* view) {
 
     TMoveRecord record;
     Board->MakeMove(side, number, record);
-    AddHistory(record, side);
+    // The turn passes before the move is filed: the filing shows the
+    // person whose turn it now is. Against the computer that is the
+    // computer, answering at once.
     CurPlayer = OtherPlayer[CurPlayer];
+    std::optional<ScopedFlag> replying;
+    if (againstComputer) {
+        replying.emplace(computerReplying_);
+    }
+    AddHistory(record, side);
 
     if (!againstComputer || Board->Finished || closeConfirmed_) {
         return;
@@ -62,13 +71,14 @@ void TForm1::ComputerReply(TMoveRecord& record) {
             return;  // stopped by a close or a new game: the person's move stays
         }
         Board->MakeMove(2, *cell, record);
+        CurPlayer = OtherPlayer[CurPlayer];
         AddHistory(record, 2);
     }
-    CurPlayer = OtherPlayer[CurPlayer];
 }
 
 void TForm1::GameEnd(uint8_t result) {
     Board->Finished = true;
+    UpdateTitle();
     if (closeConfirmed_) {
         // The person has already said to close: the window is hidden and
         // goes once this move is done, so there is nobody to tell.
@@ -88,7 +98,9 @@ void TForm1::GameEnd(uint8_t result) {
         default:
             return;
     }
-    ShowNotice(this, ApplicationTitle, text);
+    // The program's name, not the display name: a window manager may add
+    // the display name to every title it shows.
+    ShowNotice(this, ProgramTitle(), text);
 }
 
 void TForm1::N9Click() {

@@ -1,7 +1,18 @@
 #include "help_window.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+constexpr int kWidth = 560;
+constexpr int kHeight = 620;
+constexpr int kNarrowest = 400;  // narrower than this the text reads badly
+constexpr int kGap = 8;          // between the main window and the help
+constexpr int kMargin = 20;      // around the text
+}  // namespace
 
 THelpSystem::~THelpSystem() {
     delete window_.data();
@@ -19,6 +30,10 @@ QWidget* THelpSystem::Window() const {
     return window_.data();
 }
 
+void THelpSystem::SetMainWindow(QWidget* window) {
+    mainWindow_ = window;
+}
+
 void THelpSystem::ShowContents() {
     if (!window_) {
         window_ = new QTextBrowser;  // a top-level window, owned by this object
@@ -27,7 +42,9 @@ void THelpSystem::ShowContents() {
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         window_->setWindowTitle(QStringLiteral("Справка — Talvoro"));
         window_->setOpenExternalLinks(false);
-        window_->resize(560, 620);
+        window_->document()->setDocumentMargin(kMargin);
+        window_->resize(kWidth, kHeight);
+        PlaceBesideMainWindow();
         QFile text(QStringLiteral(":/help/rules.html"));
         if (text.open(QIODevice::ReadOnly)) {
             window_->setHtml(QString::fromUtf8(text.readAll()));
@@ -36,4 +53,27 @@ void THelpSystem::ShowContents() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+QRect HelpPlaceBeside(const QRect& screen, const QRect& main) {
+    const int roomRight = screen.right() - main.right() - kGap;
+    const int roomLeft = main.left() - screen.left() - kGap;
+    const bool right = roomRight >= roomLeft;
+    const int width = std::clamp(std::max(roomRight, roomLeft), kNarrowest, kWidth);
+    int left = right ? main.right() + 1 + kGap : main.left() - kGap - width;
+    left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
+    const int height = std::min(kHeight, screen.height());
+    const int top =
+        std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height));
+    return QRect(left, top, width, height);
+}
+
+void THelpSystem::PlaceBesideMainWindow() {
+    if (!mainWindow_ || mainWindow_->screen() == nullptr) {
+        return;
+    }
+    // The place is the window's inside; its frame, which the window manager
+    // adds, may overlap by a few pixels where the screen is tight.
+    window_->setGeometry(
+        HelpPlaceBeside(mainWindow_->screen()->availableGeometry(), mainWindow_->frameGeometry()));
 }

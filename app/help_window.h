@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 
 class QTextBrowser;
 class QWidget;
@@ -23,8 +24,20 @@ public:
 
     QWidget* Window() const;
 
+    // The window the help opens beside, so that it does not cover it.
+    void SetMainWindow(QWidget* window);
+
 private:
     void ShowContents();
+    void PlaceBesideMainWindow();
 
     QPointer<QTextBrowser> window_;
+    QPointer<QWidget> mainWindow_;
 };
+
+// Where the help goes on `screen` (its available part) beside the main
+// window's frame `main`: on the side with more room, as wide as that room
+// allows up to its full width, so that it does not cover the board. Where
+// the screen is too small for both, it keeps a readable width and stays on
+// the screen, over part of the main window.
+QRect HelpPlaceBeside(const QRect& screen, const QRect& main);

@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,8 +11,10 @@
 #include "about_box.h"
 #include "game_board.h"
 #include "message_boxes.h"
+#include "move_list_columns.h"
 #include "scoped_flag.h"
 #include "tables.h"
+#include "window_keys.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
@@ -44,6 +45,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     FormCreate();
     Form2 = new TForm2(this);
+    Help.SetMainWindow(this);
+    UpdateTitle();
+    LabelBoardViews();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
     qApp->installEventFilter(this);
@@ -55,9 +59,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    // Kept here, not as the application's display name: that name would be
-    // appended to every other window's title ("Игра — Talvoro").
-    ApplicationTitle = windowTitle();
+    // The application's title is not made its display name: Qt would
+    // append that name to every other window's title ("Игра — Talvoro").
+    // The notices take their caption from ProgramTitle() instead.
 
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -67,6 +71,7 @@ void TForm1::FormCreate() {
     Board->move(0, 0);
     Board->OnCellClick = [this](TCell* view) { CellClick(view); };
     Board->OnGameEnd = [this](uint8_t result) { GameEnd(result); };
+    Board->OnShown = [this] { LabelBoardViews(); };
 
     Ai = std::make_unique<TAi>();
 
@@ -79,9 +84,7 @@ void TForm1::FormCreate() {
     lvRep->setUniformRowHeights(true);
     lvRep->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvRep->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvRep->setColumnWidth(0, 25);
-    lvRep->setColumnWidth(1, 80);
-    lvRep->header()->setStretchLastSection(false);
+    FitMoveListColumns(lvRep);
     PlaceMoveList();
 
     MoveTop = 1;
@@ -151,11 +154,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 keysInFlight_.clear();
             }
             keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
-            const ScopedCounter running(shortcutDepth_);
-            FormKeyDown(key->key(), key->modifiers());
+            const TWindowKey* entry = FindWindowKey(key->key(), key->modifiers());
+            if (entry != nullptr && (entry->repeats || !key->isAutoRepeat())) {
+                const ScopedCounter running(shortcutDepth_);
+                FormKeyDown(key->key(), key->modifiers());
+            }
+            if (entry != nullptr && entry->consumed) {
+                return true;
+            }
         }
     }
-    // The key is not consumed: the focused control still receives it.
+    // Apart from the cell keys, the key is not consumed: the focused control
+    // still receives it.
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -174,12 +184,20 @@ bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) cons
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    if (ctrl && key == Qt::Key_R) {
-        N8Click();
+    const TWindowKey* entry = FindWindowKey(key, modifiers);
+    if (entry == nullptr) {
+        return;
     }
-    if (ctrl && key == Qt::Key_Z) {
-        mnBackClick();
+    switch (entry->command) {
+        case TKeyCommand::NewGame:
+            N8Click();
+            break;
+        case TKeyCommand::TakeBack:
+            mnBackClick();
+            break;
+        case TKeyCommand::PlayCell:
+            PlayCellByKey(key - entry->firstKey + 1);
+            break;
     }
 }
 

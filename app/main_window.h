@@ -44,9 +44,6 @@ public:
     bool GameStarted = false;
     std::vector<TMoveRecord> History;
 
-    // The program's title, the caption of its notices.
-    QString ApplicationTitle;
-
     QTreeWidget* lvRep = nullptr;
     TForm2* Form2 = nullptr;
     THelpSystem Help;
@@ -85,6 +82,9 @@ public:
 
     // True while a move, the computer's reply or a take-back is being shown.
     bool Working() const { return working_; }
+
+    // Shows in the title whose turn it is.
+    void UpdateTitle();
 
     QAction* N8 = nullptr;
     QAction* mnBack = nullptr;
@@ -130,8 +130,12 @@ private:
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
+    void PlayCellByKey(int number);
+    void LabelBoardViews();
 
     bool working_ = false;
+    // From the filing of the person's move to the end of the computer's reply.
+    bool computerReplying_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
 
     std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large

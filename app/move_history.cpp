@@ -2,6 +2,7 @@
 #include <QBrush>
 #include <QTreeWidget>
 
+#include "board_labels.h"
 #include "game_board.h"
 #include "main_window.h"
 #include "scoped_flag.h"
@@ -24,6 +25,7 @@ void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
     }
     row->setText(1, text);
     lvRepCustomDrawItem(row);
+    LabelMoveRow(row, MoveRowLabel(MoveTop, player, text));
 
     // Grow before the store, so that every entry lies inside the array.
     if (MoveTop >= 200) {

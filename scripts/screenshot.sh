@@ -2,7 +2,9 @@
 # Starts Talvoro on a virtual screen (Xvfb) and saves a picture of its
 # window. Usage: scripts/screenshot.sh [output.png]   (default docs/screenshot.png)
 # Optional: CLICKS="2 5 7" clicks those cells of the lower row first, so the
-# picture shows a game under way.
+# picture shows a game under way; SCALE=2 takes the picture at a device
+# pixel ratio of 2 (QT_SCALE_FACTOR), on a screen twice the size. Where
+# openbox is installed it frames the window, so the picture shows the title.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshot.png}"
@@ -20,28 +22,45 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target talvoro -- -j"$(nproc)"
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+scale="${SCALE:-1}"
+xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FACTOR="$scale" bash -c '
     set -euo pipefail
+    scale='"$scale"'
+    wm=""
+    if command -v openbox >/dev/null; then
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        sleep 1
+    fi
     build/app/talvoro &
     app=$!
+    # The title begins with the program name and goes on with whose turn it is.
+    id=""
     for _ in $(seq 50); do
-        xwininfo -name Talvoro >/dev/null 2>&1 && break
+        id=$(xdotool search --onlyvisible --name "^Talvoro" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && break
         sleep 0.1
     done
     sleep 1
-    info=$(xwininfo -name Talvoro)
+    info=$(xwininfo -id "$id")
     x=$(awk "/Absolute upper-left X/ {print \$4}" <<<"$info")
     y=$(awk "/Absolute upper-left Y/ {print \$4}" <<<"$info")
     w=$(awk "/Width:/ {print \$2}" <<<"$info")
     h=$(awk "/Height:/ {print \$2}" <<<"$info")
     # The client area starts below the menu bar; cell n of the lower row is
-    # at (38 + 76 (n - 1), 414) of the board.
-    menu=$((h - 504))
+    # at (38 + 76 (n - 1), 414) of the board, in pixels times the scale.
+    menu=$((h - 504 * scale))
     for n in ${CLICKS:-}; do
-        xdotool mousemove $((x + 38 + 76 * (n - 1))) $((y + menu + 414)) click 1
+        xdotool mousemove $((x + (38 + 76 * (n - 1)) * scale)) $((y + menu + 414 * scale)) click 1
         sleep 4
     done
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "'"$out"'"
+    # The frame around the window, where a window manager drew one.
+    read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null |
+        awk -F" = " "/=/ {gsub(\",\", \"\", \$2); print \$2}") || true
+    fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
+    import -window root -crop "$((w + fl + fr))x$((h + ft + fb))+$((x - fl))+$((y - ft))" +repage "'"$out"'"
     kill "$app"
+    [ -n "$wm" ] && kill "$wm"
+    true
 '
 echo "Saved $out"

@@ -31,13 +31,16 @@ void DrawSky(QPainter& p) {
 }
 
 // The board laid on a table, seen from the front and above.
-void DrawBoard(QPainter& p) {
-    // Shrink with a proper filter first; the perspective then only narrows it.
-    const QImage board =
-        DrawBoardScene(2).scaled(380, 280, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+void DrawBoard(QPainter& p, int scale) {
+    // Shrink with a proper filter first, to the resolution the picture has;
+    // the perspective then only narrows it.
+    constexpr int kBoardWidth = 380;
+    constexpr int kBoardHeight = 280;
+    const QImage board = DrawBoardScene(2).scaled(kBoardWidth * scale, kBoardHeight * scale,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPolygonF flat;
-    flat << QPointF(0, 0) << QPointF(board.width(), 0) << QPointF(board.width(), board.height())
-         << QPointF(0, board.height());
+    flat << QPointF(0, 0) << QPointF(kBoardWidth, 0) << QPointF(kBoardWidth, kBoardHeight)
+         << QPointF(0, kBoardHeight);
     QPolygonF onTable;
     onTable << QPointF(64, 104) << QPointF(256, 104) << QPointF(314, 217) << QPointF(6, 217);
     QTransform t;
@@ -53,8 +56,12 @@ void DrawBoard(QPainter& p) {
     edge.setColorAt(1.0, QColor(0x12, 0x26, 0x58));
     p.setBrush(edge);
     p.drawRect(QRectF(onTable[3], onTable[2] + QPointF(0, 6)));
-    p.setTransform(t);
-    p.drawImage(0, 0, board);
+    p.setTransform(t, true);
+    if (scale == 1) {
+        p.drawImage(0, 0, board);
+    } else {
+        p.drawImage(QRectF(0, 0, kBoardWidth, kBoardHeight), board);
+    }
     p.restore();
     // Light falling from behind the title, fading towards the viewer.
     QLinearGradient sheen(0, 104, 0, 217);
@@ -100,13 +107,14 @@ void DrawCredit(QPainter& p) {
 
 }  // namespace
 
-QImage DrawAboutPicture() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawAboutPicture(int scale) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                      QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     DrawSky(p);
-    DrawBoard(p);
+    DrawBoard(p, scale);
     DrawTitle(p);
     DrawCredit(p);
     return image;

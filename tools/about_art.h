@@ -5,7 +5,7 @@
 
 namespace art {
 
-// 320 x 240.
-QImage DrawAboutPicture();
+// 320 x 240 logical pixels, drawn at `scale` times that size (1 or 2).
+QImage DrawAboutPicture(int scale = 1);
 
 }  // namespace art

@@ -54,11 +54,15 @@ bool WriteBitmaps(const QDir& out) {
     return ok;
 }
 
-bool WriteAboutPicture(const QDir& out) {
-    QImageWriter writer(out.filePath("about.jpg"), "jpg");
-    writer.setQuality(92);
-    writer.setProgressiveScanWrite(true);
-    return Write(writer, art::DrawAboutPicture());
+bool WriteAboutPictures(const QDir& out) {
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        QImageWriter writer(out.filePath(scale == 1 ? "about.jpg" : "about@2x.jpg"), "jpg");
+        writer.setQuality(92);
+        writer.setProgressiveScanWrite(true);
+        ok = Write(writer, art::DrawAboutPicture(scale)) && ok;
+    }
+    return ok;
 }
 
 bool WriteIcons(const QDir& out) {
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool bitmaps = WriteBitmaps(out);
-    const bool about = WriteAboutPicture(out);
+    const bool about = WriteAboutPictures(out);
     const bool icons = WriteIcons(out);
     return bitmaps && about && icons ? 0 : 1;
 }

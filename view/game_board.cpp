@@ -54,6 +54,7 @@ void TGameBoard::CellSetCount(int32_t cell, int32_t count) {
     BeforeOperation("CellSetCount");
     if (IsCellIndex(cell)) {
         CellView[cell]->SetCount(count);
+        Shown();
     }
 }
 
@@ -61,6 +62,7 @@ void TGameBoard::CellSetTuz(int32_t cell, bool shown) {
     BeforeOperation("CellSetTuz");
     if (IsCellIndex(cell)) {
         CellView[cell]->SetTuz(shown);
+        Shown();
     }
 }
 
@@ -76,6 +78,7 @@ void TGameBoard::BaseSetCount(int32_t player, int32_t count) {
     BeforeOperation("BaseSetCount");
     if (IsPlayer(player)) {
         BaseView[player]->SetCount(count);
+        Shown();
     }
 }
 
@@ -89,6 +92,12 @@ void TGameBoard::Delay(int32_t ms) {
 void TGameBoard::BeforeOperation(const char* operation) const {
     if (operationHook_) {
         operationHook_(operation);
+    }
+}
+
+void TGameBoard::Shown() const {
+    if (OnShown) {
+        OnShown();
     }
 }
 

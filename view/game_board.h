@@ -27,6 +27,9 @@ public:
 
     // Raised once for every click on a cell view, with that view.
     std::function<void(TCell*)> OnCellClick;
+    // Raised after every count or tuz mark the position shows on a view,
+    // so that what the window says about the views keeps up with them.
+    std::function<void()> OnShown;
 
     // From now on moves and take-backs are carried out without pauses or
     // flashes; used when the program is closing in the middle of a move.
@@ -50,6 +53,7 @@ private:
 
     void ForwardClick(TCell* view);
     void BeforeOperation(const char* operation) const;
+    void Shown() const;
 
     bool skipPauses_ = false;
     OperationHook operationHook_;

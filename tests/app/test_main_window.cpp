@@ -1,12 +1,33 @@
 // The main window itself: its menu, shortcuts, confirmations, the about
 // box, and input that arrives while a move is being shown.
+#include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "about_box.h"
 #include "ai_snapshot.h"
 #include "app_test_support.h"
 #include "delay.h"
+#include "window_keys.h"
+
+namespace {
+
+// The width the list's item delegate asks for the text of one item.
+int NeededWidth(QTreeWidget* list, int row, int column) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = list->topLevelItem(row)->text(column);
+    const QModelIndex index = list->model()->index(row, column);
+    return list->itemDelegate()->sizeHint(option, index).width();
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -18,12 +39,14 @@ private slots:
 
     void startValuesAndLayout() {
         TForm1 form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Talvoro"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Talvoro — ваш ход"));
         QCOMPARE(form.centralWidget()->size(), QSize(800, 504));
         QCOMPARE(form.Board->geometry(), QRect(0, 0, 684, 504));
         QCOMPARE(form.lvRep->geometry(), QRect(685, 0, 115, 504));
-        QCOMPARE(form.lvRep->columnWidth(0), 25);
-        QCOMPARE(form.lvRep->columnWidth(1), 80);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.lvRep->columnWidth(0) + form.lvRep->columnWidth(1),
+                 form.lvRep->viewport()->width());
         QVERIFY(form.lvRep->isHeaderHidden());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(AiDepth, 1);
@@ -222,6 +245,7 @@ private slots:
         form.N3->trigger();
         QVERIFY(!about->isVisible());
 
+        // Centred again over the main window where it is now.
         form.move(form.pos() + QPoint(40, 30));
         QPoint secondPlace;
         QTimer::singleShot(0, about, [&] {
@@ -229,7 +253,52 @@ private slots:
             QTest::mouseClick(about->findChild<QWidget*>("Image1"), Qt::LeftButton);
         });
         form.N3->trigger();
-        QCOMPARE(secondPlace, firstPlace);
+        QCOMPARE(secondPlace, firstPlace + QPoint(40, 30));
+        const QRect frame = form.frameGeometry();
+        QCOMPARE(secondPlace, QPoint(frame.left() + (frame.width() - 320) / 2,
+                                     frame.top() + (frame.height() - 240) / 2));
+
+        // The picture fills the box at the screen's density.
+        const QPixmap picture = about->findChild<QLabel*>("Image1")->pixmap();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(320, 240));
+        QCOMPARE(picture.devicePixelRatio(), about->devicePixelRatioF() > 1.0 ? 2.0 : 1.0);
+    }
+
+    // However many rows, the columns share the visible width, so no
+    // horizontal bar shows, and each column holds its widest text.
+    void moveListNeverScrollsSideways() {
+        for (int rows : {1, 33, 150, 250}) {
+            TForm1 form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            TMoveRecord pass;  // filed as 0-0-0 or n-0-0, like any move
+            for (int i = 0; i < rows; ++i) {
+                pass.StartNumber = i % 2 == 0 ? 9 : 0;
+                form.AddHistory(pass, i % 2 == 0 ? 1 : 2);
+            }
+            // The longest texts a long game files.
+            form.lvRep->topLevelItem(rows - 1)->setText(0, QStringLiteral("150:"));
+            form.lvRep->topLevelItem(rows - 1)->setText(1, QStringLiteral("10-10-100"));
+            QApplication::processEvents();
+            QTreeWidget* list = form.lvRep;
+            const QString at = QStringLiteral("%1 rows").arg(rows);
+            if (rows >= 150) {
+                QVERIFY2(list->verticalScrollBar()->isVisible(), qPrintable(at));
+            }
+            QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(at));
+            QVERIFY2(list->horizontalScrollBar()->maximum() == 0, qPrintable(at));
+            QVERIFY2(list->columnWidth(0) + list->columnWidth(1) <= list->viewport()->width(),
+                     qPrintable(at));
+            for (int column = 0; column < 2; ++column) {
+                QVERIFY2(NeededWidth(list, rows - 1, column) <= list->columnWidth(column),
+                         qPrintable(at));
+            }
+            // The rows keep their colours.
+            QCOMPARE(list->topLevelItem(0)->background(0).color(), QColor(Qt::white));
+            if (rows > 1) {
+                QCOMPARE(list->topLevelItem(1)->background(1).color(), QColor(0xC0, 0xC0, 0xC0));
+            }
+        }
     }
 
     void rulesHelpOpensAndCloses() {
@@ -241,6 +310,61 @@ private slots:
         QVERIFY(help->findChild<QObject*>() != nullptr);
         form.Help.Command(THelpSystem::kQuit, 0);
         QVERIFY(!help->isVisible());
+    }
+
+    // Every key the window answers, by the menu's shortcuts or by its own
+    // key handling, is named in the help.
+    void helpNamesEveryShortcut() {
+        TForm1 form;
+        form.mnRules->trigger();
+        auto* help = qobject_cast<QTextBrowser*>(form.Help.Window());
+        QVERIFY(help != nullptr);
+        const QString text = help->toPlainText();
+        QStringList keys;
+        for (const TWindowKey& key : WindowKeys()) {
+            keys << QString::fromUtf8(key.helpName);
+        }
+        QList<QMenu*> menus{form.menuBar()->findChildren<QMenu*>()};
+        for (QMenu* menu : menus) {
+            for (QAction* action : menu->actions()) {
+                for (const QKeySequence& shortcut : action->shortcuts()) {
+                    keys << shortcut.toString(QKeySequence::PortableText);
+                }
+            }
+        }
+        QVERIFY(keys.contains(QStringLiteral("1–9")));
+        for (const QString& key : keys) {
+            QVERIFY2(text.contains(key), qPrintable(key + " is not in the help"));
+        }
+        // The keys of the commands for files, redo, hints and review are
+        // named as well, whichever of them the window has at the moment.
+        for (const char* named : {"Ctrl+O", "Ctrl+S", "Ctrl+Y", "Ctrl+H", "Home"}) {
+            QVERIFY2(text.contains(QLatin1String(named)), named);
+        }
+        QVERIFY(help->document()->documentMargin() >= 16);
+    }
+
+    void helpOpensBesideTheMainWindow_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("room on the right")
+            << QRect(0, 0, 1920, 1080) << QRect(100, 100, 808, 552) << QRect(916, 100, 560, 620);
+        QTest::newRow("room on the left")
+            << QRect(0, 0, 1920, 1080) << QRect(1000, 300, 808, 552) << QRect(432, 300, 560, 620);
+        QTest::newRow("narrow room")
+            << QRect(0, 0, 1366, 768) << QRect(279, 108, 808, 552) << QRect(966, 108, 400, 620);
+        QTest::newRow("kept on the screen")
+            << QRect(0, 0, 1920, 1080) << QRect(100, 700, 808, 552) << QRect(916, 460, 560, 620);
+        QTest::newRow("second screen")
+            << QRect(1920, 0, 1920, 1080) << QRect(2000, 0, 808, 552) << QRect(2816, 0, 560, 620);
+    }
+
+    void helpOpensBesideTheMainWindow() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, main);
+        QFETCH(QRect, place);
+        QCOMPARE(HelpPlaceBeside(screen, main), place);
     }
 };
 

@@ -23,7 +23,8 @@ struct ArtFile {
     Kind kind;
 };
 
-// Every file at 1x; the bitmaps also come at 2x, exactly double.
+// Every file at 1x; the bitmaps also come at 2x, exactly double, and the
+// about picture has its double-size twin.
 const std::vector<ArtFile> kFiles{
     {":/art/BALL24", 24, 24, Kind::Bmp24},
     {":/art/CELL1", 76, 180, Kind::Bmp24},
@@ -32,6 +33,7 @@ const std::vector<ArtFile> kFiles{
     {":/art/TUZ2", 76, 180, Kind::Bmp24},
     {":/art/BASE", 684, 72, Kind::Bmp24},
     {":/art/about.jpg", 320, 240, Kind::ProgressiveJpeg},
+    {":/art/about@2x.jpg", 640, 480, Kind::ProgressiveJpeg},
     {":/icons/talvoro-16.png", 16, 16, Kind::Png},
     {":/icons/talvoro-24.png", 24, 24, Kind::Png},
     {":/icons/talvoro-32.png", 32, 32, Kind::Png},
