@@ -82,6 +82,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
+    // Settings in ~/.config/talvoro/, the kept game in ~/.local/share/talvoro/talvoro/.
+    QApplication::setOrganizationName(QStringLiteral("talvoro"));
     // Ties the window to the installed desktop entry (its name and icon in
     // the task bar on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvoro.Talvoro"));
@@ -93,6 +95,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
 
     TForm1 form1;
+    form1.RestoreSession();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
         new FirstPaintProbe(&form1);  // owned by the window
     }

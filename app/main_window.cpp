@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     FormCreate();
     Form2 = new TForm2(this);
+    SetUpLastingGames();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
     qApp->installEventFilter(this);
@@ -95,6 +96,11 @@ void TForm1::BuildMenu() {
     QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
     N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
     mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
+    // The shortcuts come from the key handler; the menu only names them.
+    mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
+    N1->addSeparator();
+    mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
+    mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);
     N1->addSeparator();
     N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
     N9->setCheckable(true);
@@ -150,6 +156,18 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (ctrl && key == Qt::Key_Z) {
         mnBackClick();
     }
+    if (ctrl && key == Qt::Key_Y) {
+        mnRedoClick();
+    }
+    if (ctrl && key == Qt::Key_O) {
+        OpenClick();
+    }
+    if (ctrl && key == Qt::Key_S) {
+        SaveClick();
+    }
+    if (key == Qt::Key_Home) {
+        ReviewStart();
+    }
 }
 
 void TForm1::N8Click() {
@@ -161,6 +179,7 @@ void TForm1::N8Click() {
                   QStringLiteral("Вы действительно хотите закончить текущую игру?"))) {
         return;
     }
+    ClearGameExtras();
     Board->NewGame();
     Board->Finished = false;
     MoveTop = 1;

@@ -28,6 +28,10 @@ public:
     // Raised once for every click on a cell view, with that view.
     std::function<void(TCell*)> OnCellClick;
 
+    // Shows `shown` on the views at once and leaves this position as it is;
+    // ShowPosition(*this) brings this position back on the views.
+    void ShowPosition(const TBoardPosition& shown);
+
     // From now on moves and take-backs are carried out without pauses or
     // flashes; used when the program is closing in the middle of a move.
     void SkipPauses(bool skip) { skipPauses_ = skip; }

@@ -1,0 +1,71 @@
+// Wiring of what makes games last: review from the list, the kept game
+// and the settings.
+#include <QAction>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+#include "main_window.h"
+
+namespace {
+
+// The window's key handler shows the start on Home; the list's own Home
+// would select its first row and show the position after the first move.
+class THomeKeyEater : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Remembers the window's place whenever it is hidden (closed included).
+class TPlaceKeeper : public QObject {
+public:
+    TPlaceKeeper(TForm1* window, std::function<void()> store)
+        : QObject(window), store_(std::move(store)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            store_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> store_;
+};
+
+}  // namespace
+
+void TForm1::SetUpLastingGames() {
+    connect(lvRep, &QTreeWidget::itemSelectionChanged, this, [this] { ReviewSelectedRow(); });
+    lvRep->installEventFilter(new THomeKeyEater(lvRep));  // owned by the list
+    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
+        connect(level, &QAction::triggered, this, [this] { KeepGame(); });
+    }
+    new TPlaceKeeper(this, [this] { StorePlace(); });  // owned by the window
+}
+
+void TForm1::RestoreSession() {
+    RestoreSettings();
+    keeping_ = true;
+    QString why;
+    if (!RestoreKeptGame(why)) {
+        SetKeptGameAside(why);
+    }
+}
+
+void TForm1::ClearGameExtras() {
+    ReturnToLive();
+    redo_.clear();
+    openedTags_.clear();
+}

@@ -1,0 +1,64 @@
+// What the program remembers between runs besides the game: the level,
+// the way of play, the window's place.
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include "main_window.h"
+#include "tables.h"
+
+namespace {
+const QString kLevelKey = QStringLiteral("level");
+const QString kComputerKey = QStringLiteral("playComputer");
+const QString kPlaceKey = QStringLiteral("windowPos");
+
+// True when a good part of a window at `place` would be on some screen.
+bool OnSomeScreen(const QRect& place) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(place);
+        if (common.width() >= 100 && common.height() >= 50) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void TForm1::ApplyLevel(const QString& level) {
+    if (level == QLatin1String("1")) {
+        BeginnerLevelClick();
+    } else if (level == QLatin1String("3")) {
+        MiddleLevelClick();
+    } else if (level == QLatin1String("5")) {
+        HighLevelClick();
+    }
+}
+
+void TForm1::RestoreSettings() {
+    const QSettings settings;
+    ApplyLevel(settings.value(kLevelKey).toString());
+    if (settings.contains(kComputerKey)) {
+        PlayComputer = settings.value(kComputerKey).toBool();
+        N9->setChecked(PlayComputer);
+    }
+    const QPoint place = settings.value(kPlaceKey).toPoint();
+    if (settings.contains(kPlaceKey) && OnSomeScreen(QRect(place, frameGeometry().size()))) {
+        move(place);
+    }
+}
+
+void TForm1::StoreSettings() const {
+    if (!keeping_) {
+        return;
+    }
+    QSettings settings;
+    settings.setValue(kLevelKey, QString::number(AiDepth));
+    settings.setValue(kComputerKey, PlayComputer);
+}
+
+void TForm1::StorePlace() const {
+    if (keeping_) {
+        QSettings().setValue(kPlaceKey, pos());
+    }
+}
