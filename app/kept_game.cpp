@@ -130,6 +130,10 @@ QString KeptGamePath() {
 }
 
 void TForm1::KeepGame() {
+    // A move is kept as soon as it is filed, before the game flow passes
+    // the turn: the turn kept is the one that follows the move.
+    const bool filed = justFiled_;
+    justFiled_ = false;
     if (!keeping_ || filling_) {
         return;
     }
@@ -143,7 +147,8 @@ void TForm1::KeepGame() {
     TGameRecord record = RecordOfGame();
     record.SetTag(kPlayTag, PlayComputer ? "computer" : "people");
     record.SetTag(kLevelTag, std::to_string(AiDepth));
-    record.SetTag(kTurnTag, std::to_string(CurPlayer));
+    const int32_t turn = filed ? OtherPlayer[History[MoveTop - 1].Player] : CurPlayer;
+    record.SetTag(kTurnTag, std::to_string(turn));
     record.SetTag(kStartedTag, Flag(GameStarted).toStdString());
     record.SetTag(kFinishedTag, Flag(Board->Finished).toStdString());
     record.SetTag(kMovesTag, MovesText(History, MoveTop));

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "game_board.h"
 #include "main_window.h"
 
 namespace {
@@ -77,6 +78,26 @@ private:
     bool painted_ = false;
 };
 
+// A test aid, idle unless TALVORO_TEST_CLICKS is set (e.g. "3 5"): once the
+// window shows, clicks those cells of the lower row one after another and
+// then prints "clicked 3 5"; the tests kill the program after that line.
+void ClickWhenShown(TForm1& form) {
+    const QString numbers = qEnvironmentVariable("TALVORO_TEST_CLICKS");
+    if (numbers.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, &form, [&form, numbers] {
+        for (const QString& number : numbers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int cell = number.toInt();
+            if (cell >= 1 && cell <= 9) {
+                form.CellClick(form.Board->CellView[cell]);
+            }
+        }
+        std::printf("clicked %s\n", qUtf8Printable(numbers));
+        std::fflush(stdout);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,5 +121,6 @@ int main(int argc, char* argv[]) {
         new FirstPaintProbe(&form1);  // owned by the window
     }
     form1.show();
+    ClickWhenShown(form1);
     return app.exec();
 }

@@ -135,8 +135,9 @@ private:
     std::vector<TMoveRecord> redo_;
     std::vector<TRecordTag> openedTags_;  // the tags of a game opened from a file
     int32_t reviewed_ = -1;
-    bool keeping_ = false;  // the kept game and the settings are written
-    bool filling_ = false;  // a whole game is being put on the list
+    bool keeping_ = false;    // the kept game and the settings are written
+    bool filling_ = false;    // a whole game is being put on the list
+    bool justFiled_ = false;  // a move was filed and the turn has not yet passed
 
     bool working_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work

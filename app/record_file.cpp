@@ -46,6 +46,10 @@ bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QStrin
         why = ReadFailure(path);
         return false;
     }
+    if (file.size() > kLargestRecordFile) {
+        why = QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
+        return false;
+    }
     // One byte more than allowed tells a file that is too large, also one
     // whose size the file system does not report.
     const QByteArray text = file.read(kLargestRecordFile + 1);

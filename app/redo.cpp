@@ -27,6 +27,7 @@ void TForm1::NoteFiledMove(const TMoveRecord& record) {
     if (filling_) {
         return;
     }
+    justFiled_ = true;
     // The very move that was taken back keeps the rest redoable; any other
     // move starts a new line of play.
     if (!redo_.empty() && redo_.back().Player == record.Player &&
