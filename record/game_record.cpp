@@ -1,4 +1,3 @@
-// Placeholder until the reader and writer land: refuses every text.
 #include "game_record.h"
 
 std::string TGameRecord::Tag(std::string_view name) const {
@@ -18,22 +17,4 @@ void TGameRecord::SetTag(std::string_view name, std::string_view value) {
         }
     }
     Tags.push_back({std::string(name), std::string(value)});
-}
-
-bool ReadGameRecords(std::string_view, std::vector<TGameRecord>& games, TRecordError& error) {
-    games.clear();
-    error = {};
-    error.Message = "not implemented";
-    return false;
-}
-
-bool ReadMoveText(std::string_view, std::vector<int32_t>& moves, TRecordError& error) {
-    moves.clear();
-    error = {};
-    error.Message = "not implemented";
-    return false;
-}
-
-std::string WriteGameRecords(const std::vector<TGameRecord>&) {
-    return {};
 }

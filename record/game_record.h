@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+// The largest record file the program opens. The readers take text of any
+// size; the window refuses a larger file before reading it.
+constexpr int64_t kMaxRecordFileBytes = int64_t{64} * 1024 * 1024;
+
 // One tag line.
 struct TRecordTag {
     std::string Name;
@@ -40,22 +44,32 @@ struct TGameRecord {
 struct TRecordError {
     int32_t Game = 0;        // the game in the file, from 1; 0 for the file as a whole
     int32_t MoveNumber = 0;  // the move number of the token, from 1; 0 where none applies
-    std::string Token;       // the offending token as it stands in the text
+    std::string Token;       // the offending token as it stands in the text (its first 200 bytes)
     std::string Message;     // one Russian sentence that names all of the above
 };
 
-// Reads every game of `text` (UTF-8). On success fills `games` and returns
-// true; otherwise returns false, leaves `games` empty and says why in
-// `error`. Text that is not UTF-8, holds a NUL byte, is cut off in the
-// middle of a game or holds no game at all is refused too.
+// Reads every game of `text` (UTF-8; a byte-order mark at the start is
+// skipped). On success fills `games` and returns true; otherwise returns
+// false, leaves `games` empty and says why in `error`. Text that is not
+// UTF-8, holds a NUL byte, is cut off in the middle of a game or holds no
+// game at all is refused too. The Result tag is kept as written and not
+// compared with the position: games end by resignation and on time too.
 bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRecordError& error);
 
 // Reads move text alone, with or without move numbers and a result, from
-// the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does.
+// the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does;
+// tag lines are refused, and a result, when there is one, ends the text.
 bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error);
 
-// Writes the games in the notation: tags, an empty line, the move text
-// with its landing cells, claims and bases worked out by replaying the
-// moves, and the result; games are parted by an empty line. Reading the
-// text back gives the same games.
+// Writes the games in the notation: tags in their order, an empty line
+// (none without tags), the move text in lines of at most 80 columns with
+// its landing cells, claims and bases worked out by replaying the moves,
+// and the result; games are parted by an empty line. Reading the text back
+// gives the same games for every game the reader accepts. The output is
+// always readable text: a move number outside 1..9, or a cell that holds
+// nothing, is written as the pass it is by the rules; a result other than
+// the four is written as "*"; line breaks in tag values become spaces,
+// bytes that are not UTF-8 become U+FFFD, and a tag name keeps only
+// letters, digits and '_'. Moves after the end of the game are written as
+// played, and the reader refuses them.
 std::string WriteGameRecords(const std::vector<TGameRecord>& games);

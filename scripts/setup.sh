@@ -10,6 +10,7 @@ PACKAGES=(
     fonts-dejavu-core                       # the labels' face
     xvfb xauth                              # a virtual screen for screenshots
     desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the .deb
+    clang libclang-rt-14-dev                # the fuzz targets (libFuzzer)
 )
 
 missing=()

@@ -1,0 +1,109 @@
+// Writing: tags as given, then the moves replayed to learn what the
+// notation says of each, wrapped to 80 columns.
+#include <string>
+
+#include "game_record.h"
+#include "move_token.h"
+#include "record_lexer.h"
+#include "record_replay.h"
+#include "text_check.h"
+
+namespace {
+
+constexpr size_t kLineWidth = 80;
+
+// Keeps a tag name readable: only the characters a name may hold.
+std::string CleanTagName(std::string_view name) {
+    std::string clean;
+    for (char c : name) {
+        clean += IsTagNameChar(c) ? c : '_';
+    }
+    return clean.empty() ? std::string("Tag") : clean;
+}
+
+// Keeps a tag value on its line and in UTF-8; nothing else changes.
+std::string CleanTagValue(std::string_view value) {
+    std::string clean;
+    clean.reserve(value.size());
+    while (!value.empty()) {
+        const size_t valid = ValidUtf8Prefix(value);
+        for (char c : value.substr(0, valid)) {
+            clean += c == '\r' || c == '\n' ? ' ' : c;
+        }
+        value.remove_prefix(valid);
+        if (!value.empty()) {
+            clean += "\xEF\xBF\xBD";  // U+FFFD for the byte that breaks UTF-8
+            value.remove_prefix(1);
+        }
+    }
+    return clean;
+}
+
+bool IsKnownResult(std::string_view result) {
+    return result == "1-0" || result == "0-1" || result == "1/2-1/2" || result == "*";
+}
+
+// Collects words into lines of at most kLineWidth columns.
+class TLineFiller {
+public:
+    explicit TLineFiller(std::string& out) : out_(out) {}
+
+    void Add(const std::string& word) {
+        if (column_ > 0 && column_ + 1 + word.size() > kLineWidth) {
+            out_ += '\n';
+            column_ = 0;
+        }
+        if (column_ > 0) {
+            out_ += ' ';
+            ++column_;
+        }
+        out_ += word;
+        column_ += word.size();
+    }
+
+    void EndLine() {
+        out_ += '\n';
+        column_ = 0;
+    }
+
+private:
+    std::string& out_;
+    size_t column_ = 0;
+};
+
+void WriteTags(const TGameRecord& game, std::string& out) {
+    for (const TRecordTag& tag : game.Tags) {
+        out += '[' + CleanTagName(tag.Name) + " \"" + EscapeTagValue(CleanTagValue(tag.Value)) +
+               "\"]\n";
+    }
+    if (!game.Tags.empty()) {
+        out += '\n';
+    }
+}
+
+void WriteMoves(const TGameRecord& game, std::string& out) {
+    TLineFiller line(out);
+    TRecordReplay replay;
+    for (int32_t number : game.Moves) {
+        // A move number goes with White's move so that a line never ends on it.
+        const std::string prefix =
+            replay.Mover() == 1 ? std::to_string(replay.MoveNumber()) + ". " : std::string();
+        line.Add(prefix + FormatMoveToken(replay.Play(number)));
+    }
+    line.Add(IsKnownResult(game.Result) ? game.Result : std::string("*"));
+    line.EndLine();
+}
+
+}  // namespace
+
+std::string WriteGameRecords(const std::vector<TGameRecord>& games) {
+    std::string out;
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (i > 0) {
+            out += '\n';
+        }
+        WriteTags(games[i], out);
+        WriteMoves(games[i], out);
+    }
+    return out;
+}

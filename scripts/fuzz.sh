@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (build-fuzz/) and runs each for
+# SECONDS under AddressSanitizer and UndefinedBehaviorSanitizer, from the
+# seeds in fuzz/corpus/<name>/ and the inputs found by earlier runs
+# (build-fuzz/corpus/<target>/). Exits non-zero when a target crashes,
+# hangs or reports; the input that did it is in build-fuzz/artifacts/.
+#
+#   ./scripts/fuzz.sh 60                 # every target, one minute each
+#   ./scripts/fuzz.sh 600 record_fuzz    # one target, ten minutes
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 SECONDS [TARGET...]" >&2
+    exit 2
+fi
+seconds=$1
+shift
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    mapfile -t targets < <(sed -n 's/^talvoro_fuzz_target(\([A-Za-z0-9_]*\).*/\1/p' fuzz/CMakeLists.txt)
+fi
+
+./scripts/setup.sh
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --target "${targets[@]}" -- -j"$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# The longest input a target is given: a few games of a record, one line
+# of a command.
+max_len() {
+    case "$1" in
+        record_fuzz) echo 8192 ;;
+        *) echo 4096 ;;
+    esac
+}
+
+failed=()
+for target in "${targets[@]}"; do
+    seeds="fuzz/corpus/${target%_fuzz}"
+    corpus="build-fuzz/corpus/$target"
+    artifacts="build-fuzz/artifacts/$target"
+    mkdir -p "$corpus" "$artifacts"
+    options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/")
+    if [ -f "fuzz/$target.dict" ]; then
+        options+=(-dict="fuzz/$target.dict")
+    fi
+    dirs=("$corpus")
+    if [ -d "$seeds" ]; then
+        dirs+=("$seeds")
+    fi
+    echo "== $target: $seconds s"
+    if ! "build-fuzz/$target" "${options[@]}" "${dirs[@]}"; then
+        failed+=("$target")
+    fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Fuzzing failed: ${failed[*]} (inputs in build-fuzz/artifacts/)" >&2
+    exit 1
+fi
+echo "Fuzzing passed: ${targets[*]}"

@@ -1,0 +1,18 @@
+// Record texts shared by the reader's tests.
+#pragma once
+
+// A game as online records hand it out: the moves replay exactly by our
+// rules, with a tuz claim (4. 68X) and even captures.
+inline constexpr char kOnlineGame[] = R"([Event "9245757"]
+[Site "Online"]
+[Date "2024.12.26"]
+[White "abeke93"]
+[Black "maks95"]
+[Result "0-1"]
+
+1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68X 25 5. 79
+36(26) 6. 78 93(42) 0-1 {a comment}
+)";
+
+// The cells of kOnlineGame's moves.
+inline const std::vector<int32_t> kOnlineMoves = {8, 8, 2, 9, 2, 1, 6, 2, 7, 3, 7, 9};
