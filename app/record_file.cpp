@@ -46,18 +46,18 @@ bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QStrin
         why = ReadFailure(path);
         return false;
     }
-    if (file.size() > kLargestRecordFile) {
+    if (file.size() > kMaxRecordFileBytes) {
         why = QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
         return false;
     }
     // One byte more than allowed tells a file that is too large, also one
     // whose size the file system does not report.
-    const QByteArray text = file.read(kLargestRecordFile + 1);
+    const QByteArray text = file.read(kMaxRecordFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         why = ReadFailure(path);
         return false;
     }
-    if (text.size() > kLargestRecordFile) {
+    if (text.size() > kMaxRecordFileBytes) {
         why = QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
         return false;
     }

@@ -7,9 +7,6 @@
 
 #include "game_record.h"
 
-// The largest record file the program reads.
-constexpr qint64 kLargestRecordFile = 64LL * 1024 * 1024;
-
 // Reads every game of the file. False, with `why` a sentence for the
 // person, when the file cannot be read or its text is refused.
 bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why);
