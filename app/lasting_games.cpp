@@ -24,26 +24,6 @@ protected:
     }
 };
 
-// Remembers the window's place whenever it is hidden (closed included).
-class TPlaceKeeper : public QObject {
-public:
-    TPlaceKeeper(TForm1* window, std::function<void()> store)
-        : QObject(window), store_(std::move(store)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            store_();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> store_;
-};
-
 }  // namespace
 
 void TForm1::SetUpLastingGames() {
@@ -52,7 +32,6 @@ void TForm1::SetUpLastingGames() {
     for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
         connect(level, &QAction::triggered, this, [this] { KeepGame(); });
     }
-    new TPlaceKeeper(this, [this] { StorePlace(); });  // owned by the window
 }
 
 void TForm1::RestoreSession() {

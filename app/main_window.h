@@ -129,7 +129,6 @@ private:
     void SetKeptGameAside(const QString& why);
     void RestoreSettings();
     void StoreSettings() const;
-    void StorePlace() const;
     void ApplyLevel(const QString& level);
 
     std::vector<TMoveRecord> redo_;

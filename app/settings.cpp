@@ -1,6 +1,7 @@
 // What the program remembers between runs besides the game: the level,
 // the way of play, the window's place.
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -23,6 +24,22 @@ bool OnSomeScreen(const QRect& place) {
     }
     return false;
 }
+// Remembers the window's place whenever it is hidden, closing included.
+// It needs nothing but the widget, since the last hiding may come while
+// the window is being destroyed.
+class TPlaceKeeper : public QObject {
+public:
+    explicit TPlaceKeeper(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            QSettings().setValue(kPlaceKey, static_cast<QWidget*>(watched)->pos());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void TForm1::ApplyLevel(const QString& level) {
@@ -46,6 +63,7 @@ void TForm1::RestoreSettings() {
     if (settings.contains(kPlaceKey) && OnSomeScreen(QRect(place, frameGeometry().size()))) {
         move(place);
     }
+    new TPlaceKeeper(this);  // owned by the window
 }
 
 void TForm1::StoreSettings() const {
@@ -55,10 +73,4 @@ void TForm1::StoreSettings() const {
     QSettings settings;
     settings.setValue(kLevelKey, QString::number(AiDepth));
     settings.setValue(kComputerKey, PlayComputer);
-}
-
-void TForm1::StorePlace() const {
-    if (keeping_) {
-        QSettings().setValue(kPlaceKey, pos());
-    }
 }
