@@ -2,9 +2,13 @@
 // and the settings.
 #include <QAction>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include "game_board.h"
+
 #include "main_window.h"
+#include "scoped_flag.h"
 
 namespace {
 
@@ -40,7 +44,25 @@ void TForm1::RestoreSession() {
     QString why;
     if (!RestoreKeptGame(why)) {
         SetKeptGameAside(why);
+        return;
     }
+    // A run stopped during the computer's reply kept the person's move
+    // alone; the computer answers it once the window is up, as it would
+    // have, instead of leaving the person no move to make.
+    if (PlayComputer && MoveTop % 2 == 0 && !Board->Finished &&
+        History[static_cast<size_t>(MoveTop) - 1].Player == 1) {
+        QTimer::singleShot(0, this, [this] { FinishInterruptedReply(); });
+    }
+}
+
+void TForm1::FinishInterruptedReply() {
+    if (working_ || !PlayComputer || MoveTop % 2 != 0 || Board->Finished) {
+        return;
+    }
+    ScopedFlag busy(working_, [this] { FinishWork(); });
+    ReturnToLive();
+    TMoveRecord record = History[static_cast<size_t>(MoveTop) - 1];
+    ComputerReply(record);
 }
 
 void TForm1::ClearGameExtras() {

@@ -128,6 +128,7 @@ private:
     bool RestoreKeptGame(QString& why);
     void SetKeptGameAside(const QString& why);
     void RestoreSettings();
+    void FinishInterruptedReply();
     void StoreSettings() const;
     void ApplyLevel(const QString& level);
 

@@ -507,6 +507,27 @@ private slots:
         QCOMPARE(Describe(restored), Describe(expected));
     }
 
+    // Stopped between the person's move and the computer's reply: the
+    // computer answers after the start instead of leaving nobody to move.
+    void aReplyCutShortIsGivenAfterTheStart() {
+        {
+            TForm1 form;
+            form.RestoreSession();
+            form.N9->trigger();  // two people: player 1's move alone
+            Click(LowerCell(form, 6));
+            form.N9->trigger();  // and back, as if the reply had not come yet
+            QCOMPARE(form.MoveTop, 2);
+        }
+        TForm1 again;
+        again.RestoreSession();
+        QCOMPARE(again.MoveTop, 2);
+        QTRY_COMPARE(again.MoveTop, 3);
+        TForm1 expected;
+        Click(LowerCell(expected, 6));
+        QCOMPARE(Describe(again), Describe(expected));
+        QVERIFY(ViewsShow(*again.Board, *again.Board));
+    }
+
     void damagedKeptGameIsSetAside_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("binary") << QByteArray("\0\x01\x02garbage", 10);
