@@ -34,7 +34,7 @@ QString WriteFailure(const QString& path) {
     if (info.exists() && !info.isWritable()) {
         return QStringLiteral("Файл защищён от записи.");
     }
-    return QStringLiteral("Файл не удалось записать: возможно, на диске нет места.");
+    return QStringLiteral("Файл не удалось записать.");
 }
 
 }  // namespace
