@@ -278,7 +278,7 @@ private slots:
                                        12)
                                 << qint64(0);
         QTest::newRow("not UTF-8") << QByteArray(good).replace("Test", "T\xff\xfe") << qint64(0);
-        QTest::newRow("cut off") << good.left(good.indexOf("2.") + 4) << qint64(0);
+        QTest::newRow("cut off") << good.left(good.lastIndexOf(' ')) << qint64(0);  // no result
         QTest::newRow("impossible move")
             << QByteArray("[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. 11 *\n") << qint64(0);
         QTest::newRow("empty") << QByteArray() << qint64(0);
