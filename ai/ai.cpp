@@ -16,11 +16,15 @@ int32_t LastLevelValue(int32_t score) {
 // Search with the level read once for the whole look-ahead. Positions are
 // passed on by reference: nothing below changes them. The last level needs
 // only the scores of its moves, not the positions after them, and the
-// level above it scores all its replies with one scorer.
+// level above it plays its move and scores the nine replies in one pass
+// (ValueAboveLastLevel).
 int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cell,
               int32_t deepest) {
     if (depth >= deepest) {
-        return LastLevelValue(TMoveScorer(pos, player).Score(cell));
+        return LastLevelValue(ScoreOnly(pos, player, cell));
+    }
+    if (depth + 1 >= deepest) {
+        return ValueAboveLastLevel(pos, player, cell);
     }
     TAiPosition next;
     const int32_t score = PlayAiMove(pos, player, cell, next);
@@ -28,22 +32,13 @@ int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cel
         return -1;
     }
     const int32_t opponent = OtherPlayer[player];
-    TReplyList replies;
-    if (depth + 1 >= deepest) {
-        const TMoveScorer replyScorer(next, opponent);
-        for (int32_t number = 1; number <= 9; ++number) {
-            replies[number - 1] = next[PlayerPit[opponent][number]] > 0
-                                      ? LastLevelValue(replyScorer.Score(number))
-                                      : -1;
-        }
-    } else {
-        for (int32_t number = 1; number <= 9; ++number) {
-            replies[number - 1] = next[PlayerPit[opponent][number]] > 0
-                                      ? Value(next, depth + 1, opponent, number, deepest)
-                                      : -1;
+    int32_t penalty = 0;
+    for (int32_t number = 1; number <= 9; ++number) {
+        if (next[PlayerPit[opponent][number]] > 0) {
+            penalty = PenaltyStep(penalty, Value(next, depth + 1, opponent, number, deepest));
         }
     }
-    return score - TAi::ReplyPenalty(replies);
+    return score - penalty;
 }
 
 }  // namespace
@@ -71,9 +66,7 @@ int32_t TAi::Search(TAiPosition Pos, int32_t Depth, int32_t Player, int32_t Cell
 int32_t TAi::ReplyPenalty(TReplyList Replies) {
     int32_t penalty = 0;
     for (const int32_t reply : Replies) {
-        if (reply > 0) {
-            penalty = (penalty + reply + 1) / 2;
-        }
+        penalty = PenaltyStep(penalty, reply);
     }
     return penalty;
 }

@@ -11,16 +11,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game_state.h"
+#include "master_eval.h"
+
+class TTranspositionTable;
 
 struct TMasterLimits {
-    int64_t TimeMs = 1000;  // thinking time; 0 or less still gives a legal move
-    int32_t MaxDepth = 0;   // the deepest iteration in half-moves; 0 = only the time limits it
+    // Thinking time. 0 or less gives a legal move at once, from a one
+    // half-move look (MaxDepth is then ignored); for a search limited by
+    // depth alone give kNoTimeLimit and MaxDepth.
+    int64_t TimeMs = 1000;
+    int32_t MaxDepth = 0;  // the deepest iteration in half-moves; 0 = only the time limits it
     // When set from another thread, the search returns at once with the
     // best move found so far.
     const std::atomic<bool>* Stop = nullptr;
+
+    static constexpr int64_t kNoTimeLimit = INT64_MAX;
 };
 
 // What one finished iteration found.
@@ -34,7 +43,7 @@ struct TSearchInfo {
 
 class TMaster {
 public:
-    static constexpr int32_t kMateScore = 1000000;
+    static constexpr int32_t kMateScore = kWinScore;
 
     explicit TMaster(std::size_t tableMegabytes = 64);
     ~TMaster();
@@ -55,6 +64,12 @@ public:
     // Forgets what earlier searches learnt (for a new game).
     void Clear();
 
+    // The evaluation's terms; the defaults are the ones that won matches.
+    void SetWeights(const TEvalWeights& weights) { weights_ = weights; }
+    const TEvalWeights& Weights() const { return weights_; }
+
 private:
+    std::unique_ptr<TTranspositionTable> table_;
+    TEvalWeights weights_;
     TSearchInfo info_;
 };

@@ -1,5 +1,7 @@
 #include "simulated_move.h"
 
+#include <array>
+
 #include "tables.h"
 
 namespace {
@@ -8,12 +10,102 @@ namespace {
 // Number 9 can never be claimed.
 constexpr int32_t ClaimBonus[10] = {0, 3, 3, -1, -1, -1, 0, 0, 3, 0};
 
+// Set bits of every 9-bit row mask: a lookup is cheaper than counting,
+// and needs no processor extension.
+constexpr std::array<uint8_t, 512> RowBitCounts() {
+    std::array<uint8_t, 512> counts{};
+    for (uint32_t mask = 1; mask < 512; ++mask) {
+        counts[mask] = static_cast<uint8_t>(counts[mask >> 1] + (mask & 1));
+    }
+    return counts;
+}
+constexpr std::array<uint8_t, 512> BitCount = RowBitCounts();
+
+// What a move's outcome depends on besides the counts it meets, by its
+// start cell and its balls, packed into one word so that a look-up costs a
+// single load (see MoveShapes). Made with the same arithmetic as TSowing.
+class TMoveShape {
+public:
+    explicit constexpr TMoveShape(uint32_t bits) : bits_(bits) {}
+
+    static constexpr uint32_t Make(int32_t start, int32_t balls) {
+        const int32_t single = balls == 1 ? 1 : 0;
+        const int32_t travelling = balls - 1 + single;
+        const int32_t laps = travelling / 18;
+        const int32_t rest = travelling % 18;
+        const int32_t ahead = start + rest;
+        const int32_t last = ahead > 18 ? ahead - 18 : ahead;
+        const int32_t first = start <= 9 ? 1 : 10;
+        uint32_t reached = 0x1FF;
+        if (laps == 0) {
+            reached = 0;
+            for (int32_t step = 1; step <= rest; ++step) {
+                const int32_t cell = (start + step - 1) % 18 + 1;
+                if (cell >= first && cell < first + 9) {
+                    reached |= 1u << (cell - first);
+                }
+            }
+        }
+        const uint32_t ownRow = last >= first && last < first + 9 ? 1 : 0;
+        return static_cast<uint32_t>(last) | static_cast<uint32_t>(laps + (rest > 0 ? 1 : 0)) << 5 |
+               (rest == 0 ? 1u : 0u) << 9 | static_cast<uint32_t>(single) << 10 | ownRow << 11 |
+               reached << 12;
+    }
+
+    int32_t Last() const { return static_cast<int32_t>(bits_ & 31); }
+    // The balls that fall into the last cell or go on through it.
+    int32_t SownIntoLast() const { return static_cast<int32_t>((bits_ >> 5) & 15); }
+    // Whole laps only: the last ball falls into the start cell, which had
+    // kept one.
+    bool BackAtStart() const { return (bits_ >> 9) & 1; }
+    int32_t Single() const { return static_cast<int32_t>((bits_ >> 10) & 1); }
+    bool OwnRow() const { return (bits_ >> 11) & 1; }
+    // The mover's cells that get at least one ball, as a row mask.
+    uint32_t Reached() const { return bits_ >> 12; }
+
+private:
+    uint32_t bits_;
+};
+
+// No cell holds more than all the balls of the game.
+constexpr int32_t MaxShapeBalls = 162;
+
+using TMoveShapeTable = std::array<std::array<uint32_t, MaxShapeBalls + 1>, 19>;
+
+constexpr TMoveShapeTable MakeMoveShapes() {
+    TMoveShapeTable table{};
+    for (int32_t start = 1; start <= 18; ++start) {
+        for (int32_t balls = 1; balls <= MaxShapeBalls; ++balls) {
+            table[start][balls] = TMoveShape::Make(start, balls);
+        }
+    }
+    return table;
+}
+// By start slot 1..18 and balls 1..162.
+constexpr TMoveShapeTable MoveShapes = MakeMoveShapes();
+
 // Tuz entries are cell numbers within the opponent's row; the sowing
 // compares slots, so turn an entry into the slot it names. An entry
 // outside 1..9 names no cell, and 0 is no slot.
 int32_t TuzCellOf(const TAiPosition& pos, int32_t player) {
     const int32_t number = pos[AiTuzSlot(player)];
     return IsCellNumber(number) ? PlayerPit[OtherPlayer[player]][number] : 0;
+}
+
+// The mover's cells that hold no ball and are no tuz, as a row mask (bit
+// n-1 for cell number n): the only cells whose emptiness a move can end.
+uint32_t EmptyRow(const TAiPosition& pos, int32_t first, int32_t tuz1, int32_t tuz2) {
+    uint32_t mask = 0;
+    for (int32_t n = 0; n < 9; ++n) {
+        mask |= (pos[first + n] == 0 ? 1u : 0u) << n;
+    }
+    // A tuz slot is 0 for none, or a slot of either row; only one in this
+    // row names a bit of the mask.
+    for (const int32_t tuz : {tuz1, tuz2}) {
+        const uint32_t bit = static_cast<uint32_t>(tuz - first);
+        mask &= bit < 9 ? ~(1u << bit) : ~0u;
+    }
+    return mask;
 }
 
 // Where the balls of one move go, worked out from the position before it.
@@ -31,19 +123,19 @@ int32_t TuzCellOf(const TAiPosition& pos, int32_t player) {
 class TSowing {
 public:
     // `tuz1` and `tuz2` are the slots of the players' tuz cells, 0 for none.
+    // The start cell must hold a ball.
     TSowing(const TAiPosition& pos, int32_t start, int32_t tuz1, int32_t tuz2)
         : start_(start), tuz_{0, tuz1, tuz2} {
         const int32_t balls = pos[start];
-        const int32_t travelling = balls == 1 ? 1 : balls - 1;
-        kept_ = balls == 1 ? 0 : 1;
-        laps_ = travelling / 18;
-        rest_ = travelling % 18;
+        single_ = balls == 1 ? 1 : 0;
+        // Unsigned, so that the division by 18 is a multiplication.
+        const uint32_t travelling = static_cast<uint32_t>(balls - 1 + single_);
+        laps_ = static_cast<int32_t>(travelling / 18);
+        rest_ = static_cast<int32_t>(travelling % 18);
     }
 
     // The slot of `holder`'s tuz, 0 for none.
     int32_t TuzCell(int32_t holder) const { return tuz_[holder]; }
-
-    bool SingleBall() const { return kept_ == 0; }
 
     // The slot where the last ball falls.
     int32_t Last() const {
@@ -62,8 +154,16 @@ public:
 
     // The count of `cell` after the sowing.
     int32_t CountAfter(const TAiPosition& pos, int32_t cell) const {
-        const int32_t before = cell == start_ ? kept_ : pos[cell];
+        const int32_t before = cell == start_ ? 1 - single_ : pos[cell];
         return IsTuz(cell) ? before : before + SownInto(cell);
+    }
+
+    // The count of the last cell after the sowing: CountAfter(Last()).
+    // The last ball never falls back into the start cell after a partial
+    // run, and is the one ball of the run into any other cell.
+    int32_t LastCount(const TAiPosition& pos, int32_t last) const {
+        const int32_t before = rest_ == 0 ? 1 - single_ : pos[last];
+        return IsTuz(last) ? before : before + laps_ + (rest_ > 0 ? 1 : 0);
     }
 
     // The balls that go on through `holder`'s tuz into his base.
@@ -71,24 +171,34 @@ public:
         return tuz_[holder] != 0 ? SownInto(tuz_[holder]) : 0;
     }
 
-    // The change in the number of `player`'s cells that hold balls. A
-    // row's nine cells follow each other in the slots, so the loop reads
-    // them in a run rather than one by one through the table.
-    int32_t RowGain(const TAiPosition& pos, int32_t player) const {
-        const int32_t first = PlayerPit[player][1];
-        int32_t gain = 0;
-        for (int32_t cell = first; cell < first + 9; ++cell) {
-            gain += (CountAfter(pos, cell) > 0 ? 1 : 0) - (pos[cell] > 0 ? 1 : 0);
-        }
-        return gain;
+    // The change in the number of the mover's cells that hold balls, for
+    // the mover's row starting at slot `first` with the empty cells
+    // `emptyRow` (see EmptyRow). Every cell keeps or gains balls but the
+    // start cell of a one-ball move, which empties, and a tuz keeps its
+    // count; so only the empty cells that a ball reaches change.
+    int32_t RowGain(int32_t first, uint32_t emptyRow) const {
+        return BitCount[Reached(first) & emptyRow] - single_;
     }
 
 private:
     bool IsTuz(int32_t cell) const { return cell == tuz_[1] || cell == tuz_[2]; }
 
+    // The cells of the row starting at slot `first` that get at least one
+    // ball, as a row mask. Without a whole lap these are the `rest_` slots
+    // after the start, a run that may wrap from 18 to 1: as bits slot-1 of
+    // a wide word, folded back by 18.
+    uint32_t Reached(int32_t first) const {
+        if (laps_ > 0) {
+            return 0x1FF;
+        }
+        const uint64_t run = ((uint64_t{1} << rest_) - 1) << start_;
+        const uint64_t folded = run | (run >> 18);
+        return static_cast<uint32_t>(folded >> (first - 1)) & 0x1FF;
+    }
+
     int32_t start_;
-    int32_t tuz_[3];    // by holder; 0 for none
-    int32_t kept_ = 0;  // balls left in the start cell before the laps
+    int32_t tuz_[3];      // by holder; 0 for none
+    int32_t single_ = 0;  // 1 for a one-ball move, which leaves its start cell empty
     int32_t laps_ = 0;
     int32_t rest_ = 0;
 };
@@ -132,13 +242,19 @@ int32_t ScoreOf(TEnding ending, int32_t gain, int32_t count, int32_t last) {
 
 }  // namespace
 
-int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosition& next) {
+namespace {
+
+// PlayAiMove's body, inlined into ValueAboveLastLevel too.
+inline __attribute__((always_inline)) int32_t Play(const TAiPosition& pos, int32_t player,
+                                                   int32_t cell, TAiPosition& next) {
     const int32_t start = PlayerPit[player][cell];
     if (pos[start] <= 0) {
         next = pos;
         return 0;
     }
-    const TSowing sowing(pos, start, TuzCellOf(pos, 1), TuzCellOf(pos, 2));
+    const int32_t tuz1 = TuzCellOf(pos, 1);
+    const int32_t tuz2 = TuzCellOf(pos, 2);
+    const TSowing sowing(pos, start, tuz1, tuz2);
     // Every cell as if it were plain, in one vector pass; then the start
     // cell and the tuz cells, which are not.
     next.Slot[0] = 0;
@@ -158,6 +274,9 @@ int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosi
     const int32_t last = sowing.Last();
     const int32_t count = next[last];
     const TEnding ending = EndingOf(pos, player, last, count);
+    if (ending == TEnding::Nothing) {
+        return 0;
+    }
     if (ending == TEnding::Capture || ending == TEnding::Claim) {
         next[AiBaseSlot(player)] += count;
         next[last] = 0;
@@ -165,38 +284,115 @@ int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosi
     if (ending == TEnding::Claim) {
         next[AiTuzSlot(player)] = CellNumber(last);
     }
-    return ScoreOf(ending, sowing.RowGain(pos, player), count, last);
+    const int32_t first = PlayerPit[player][1];
+    const int32_t gain = sowing.RowGain(first, EmptyRow(pos, first, tuz1, tuz2));
+    return ScoreOf(ending, gain, count, last);
 }
 
-TMoveScorer::TMoveScorer(const TAiPosition& pos, int32_t player)
-    : pos_(pos), player_(player), tuz1_(TuzCellOf(pos, 1)), tuz2_(TuzCellOf(pos, 2)) {
-    const int32_t* cells = PlayerPit[player];
-    for (int32_t number = 1; number <= 9; ++number) {
-        const int32_t cell = cells[number];
-        if (pos[cell] == 0 && cell != tuz1_ && cell != tuz2_) {
-            emptyCells_[emptyCount_++] = cell;
-        }
-    }
+}  // namespace
+
+int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosition& next) {
+    return Play(pos, player, cell, next);
 }
 
-int32_t TMoveScorer::Score(int32_t cell) const {
-    const int32_t start = PlayerPit[player_][cell];
-    if (pos_[start] <= 0) {
-        return 0;
-    }
-    const TSowing sowing(pos_, start, tuz1_, tuz2_);
+namespace {
+
+// What the scores of one player's moves from one position have in common,
+// worked out once for all nine.
+struct TScoring {
+    const TAiPosition& Pos;
+    int32_t Player;
+    int32_t First;  // slot of the player's cell number 1; the row follows it
+    int32_t Tuz1;   // slot of player 1's tuz, 0 for none
+    int32_t Tuz2;
+    uint32_t EmptyRow;  // bit n-1 for the player's empty cell number n that is no tuz
+    bool MayClaim;      // the player holds no tuz yet
+    int32_t OtherTuz;   // the opponent's tuz entry, a number he holds in the player's row
+};
+
+inline __attribute__((always_inline)) TScoring ScoringOf(const TAiPosition& pos, int32_t player) {
+    const int32_t first = PlayerPit[player][1];
+    const int32_t tuz1 = TuzCellOf(pos, 1);
+    const int32_t tuz2 = TuzCellOf(pos, 2);
+    return {pos,
+            player,
+            first,
+            tuz1,
+            tuz2,
+            EmptyRow(pos, first, tuz1, tuz2),
+            pos[AiTuzSlot(player)] == 0,
+            pos[AiTuzSlot(OtherPlayer[player])]};
+}
+
+// For counts beyond the table, which no game reaches.
+int32_t SowingScore(const TScoring& scoring, int32_t start) {
+    const TAiPosition& pos = scoring.Pos;
+    const TSowing sowing(pos, start, scoring.Tuz1, scoring.Tuz2);
     const int32_t last = sowing.Last();
-    const int32_t count = sowing.CountAfter(pos_, last);
-    const TEnding ending = EndingOf(pos_, player_, last, count);
+    const int32_t count = sowing.LastCount(pos, last);
+    const TEnding ending = EndingOf(pos, scoring.Player, last, count);
     if (ending == TEnding::Nothing) {
         return 0;
     }
-    // Every cell keeps or gains balls except the start cell of a one-ball
-    // move, which empties; so apart from that, only an empty cell that is
-    // no tuz can change, and it does when a ball falls into it.
-    int32_t gain = sowing.SingleBall() ? -1 : 0;
-    for (int32_t k = 0; k < emptyCount_; ++k) {
-        gain += sowing.SownInto(emptyCells_[k]) > 0 ? 1 : 0;
+    return ScoreOf(ending, sowing.RowGain(scoring.First, scoring.EmptyRow), count, last);
+}
+
+// The same score as PlayAiMove's. Everything that depends only on the
+// start cell and its balls comes from one table entry (see TMoveShape).
+inline __attribute__((always_inline)) int32_t ScoreAt(const TScoring& scoring, int32_t start) {
+    const TAiPosition& pos = scoring.Pos;
+    const int32_t balls = pos[start];
+    // One test for both ends: no ball, or more than the table holds.
+    if (static_cast<uint32_t>(balls - 1) >= static_cast<uint32_t>(MaxShapeBalls)) {
+        return balls <= 0 ? 0 : SowingScore(scoring, start);
     }
-    return ScoreOf(ending, gain, count, last);
+    const TMoveShape shape(MoveShapes[start][balls]);
+    const int32_t gain = BitCount[shape.Reached() & scoring.EmptyRow] - shape.Single();
+    if (shape.OwnRow()) {
+        return gain + 1;
+    }
+    const int32_t last = shape.Last();
+    const bool tuz = last == scoring.Tuz1 || last == scoring.Tuz2;
+    const int32_t before = shape.BackAtStart() ? 1 : pos[last];
+    const int32_t count = tuz ? before : before + shape.SownIntoLast();
+    if (count > 0 && count % 2 == 0) {
+        return gain + (3 * count) / 2 + 1;
+    }
+    const int32_t number = CellNumber(last);
+    if (count == 3 && scoring.MayClaim && number != 9 && number != scoring.OtherTuz) {
+        return gain + 28 + ClaimBonus[number];
+    }
+    return 0;
+}
+
+// The running average of the nine scores, in cell order.
+inline __attribute__((always_inline)) int32_t PenaltyOf(const TScoring& scoring) {
+    // Nine scores side by side first: they do not depend on each other,
+    // so the processor overlaps them.
+    int32_t scores[9];
+#pragma GCC unroll 9
+    for (int32_t n = 0; n < 9; ++n) {
+        scores[n] = ScoreAt(scoring, scoring.First + n);
+    }
+    int32_t penalty = 0;
+    for (const int32_t score : scores) {
+        penalty = PenaltyStep(penalty, score);
+    }
+    return penalty;
+}
+
+}  // namespace
+
+int32_t ScoreOnly(const TAiPosition& pos, int32_t player, int32_t cell) {
+    const TScoring scoring = ScoringOf(pos, player);
+    return ScoreAt(scoring, scoring.First + cell - 1);
+}
+
+int32_t ValueAboveLastLevel(const TAiPosition& pos, int32_t player, int32_t cell) {
+    TAiPosition next;
+    const int32_t score = Play(pos, player, cell, next);
+    if (score < 0) {
+        return -1;
+    }
+    return score - PenaltyOf(ScoringOf(next, OtherPlayer[player]));
 }

@@ -13,22 +13,20 @@
 // the move's score.
 int32_t PlayAiMove(const TAiPosition& pos, int32_t player, int32_t cell, TAiPosition& next);
 
-// The scores PlayAiMove gives to `player`'s moves from `pos`, without
-// building the positions after them: all the last level of the look-ahead
-// needs. What the moves have in common is worked out once, when the scorer
-// is made. `pos` must outlive the scorer and not change meanwhile.
-class TMoveScorer {
-public:
-    TMoveScorer(const TAiPosition& pos, int32_t player);
+// One step of the running average that the look-ahead makes of the
+// replies worth more than 0, taken in cell order.
+inline int32_t PenaltyStep(int32_t penalty, int32_t reply) {
+    return reply > 0 ? (penalty + reply + 1) / 2 : penalty;
+}
 
-    // The score of playing cell number `cell` (1..9).
-    int32_t Score(int32_t cell) const;
+// What the look-ahead makes of `player`'s move `cell` one level above its
+// last: the move's score (-1 should it be negative) less the penalty of
+// the opponent's replies, each worth its score (ScoreOnly), folded in cell
+// order with PenaltyStep.
+// The start cell must hold a ball.
+int32_t ValueAboveLastLevel(const TAiPosition& pos, int32_t player, int32_t cell);
 
-private:
-    const TAiPosition& pos_;
-    int32_t player_;
-    int32_t tuz1_;  // slot of player 1's tuz, 0 for none
-    int32_t tuz2_;
-    int32_t emptyCells_[9] = {};  // the player's empty cells that are no tuz
-    int32_t emptyCount_ = 0;
-};
+// The score PlayAiMove gives `player`'s move `cell` from `pos`, without
+// building the position after it: all the last level of the look-ahead
+// needs.
+int32_t ScoreOnly(const TAiPosition& pos, int32_t player, int32_t cell);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSettings>
 #include <QTreeWidget>
 
@@ -98,7 +97,7 @@ bool TForm1::LoadGameFile(const QString& path) {
         }
     }
     if (!read || !ReplayRecord(games[static_cast<size_t>(chosen)], moves, finished, why)) {
-        ShowNotice(this, QGuiApplication::applicationDisplayName(),
+        ShowNotice(this, ApplicationTitle,
                    QStringLiteral("Партию из файла «%1» открыть нельзя.\n%2")
                        .arg(QFileInfo(path).fileName(), why));
         return false;
@@ -164,7 +163,7 @@ bool TForm1::SaveGameFile(const QString& path) {
     ScopedFlag busy(working_, [this] { FinishWork(); });
     QString why;
     if (!WriteRecordFile(path, WriteGameRecords({RecordOfGame()}), why)) {
-        ShowNotice(this, QGuiApplication::applicationDisplayName(),
+        ShowNotice(this, ApplicationTitle,
                    QStringLiteral("Партию не удалось сохранить в файл «%1».\n%2")
                        .arg(QFileInfo(path).fileName(), why));
         return false;
@@ -178,8 +177,11 @@ TGameRecord TForm1::RecordOfGame() const {
         if (!PlayComputer) {
             return QStringLiteral("Игрок №%1").arg(player);
         }
-        return player == 1 ? QStringLiteral("Вы")
-                           : QStringLiteral("Компьютер (уровень %1)").arg(AiDepth);
+        if (player == 1) {
+            return QStringLiteral("Вы");
+        }
+        return PlaysMaster() ? QStringLiteral("Компьютер (мастер)")
+                             : QStringLiteral("Компьютер (уровень %1)").arg(AiDepth);
     };
     TGameRecord record;
     record.Tags = openedTags_;

@@ -61,8 +61,11 @@ void TForm1::ComputerReply(TMoveRecord& record) {
     {
         const ScopedCursor hourglass(Qt::WaitCursor);  // while the computer is at work
         Delay(50);
-        const int32_t cell = Ai->ChooseMove();
-        Board->MakeMove(2, cell, record);
+        const std::optional<int32_t> cell = PlaysMaster() ? MasterReply() : Ai->ChooseMove();
+        if (!cell) {
+            return;  // stopped by a close or a new game: the person's move stays
+        }
+        Board->MakeMove(2, *cell, record);
         AddHistory(record, 2);
     }
     CurPlayer = OtherPlayer[CurPlayer];
@@ -89,7 +92,7 @@ void TForm1::GameEnd(uint8_t result) {
         default:
             return;
     }
-    ShowNotice(this, QGuiApplication::applicationDisplayName(), text);
+    ShowNotice(this, ApplicationTitle, text);
 }
 
 void TForm1::N9Click() {

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
@@ -94,7 +93,8 @@ std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
 // Says `text` once the window is on the screen.
 class TNoticeAfterShow : public QObject {
 public:
-    TNoticeAfterShow(QWidget* window, QString text) : QObject(window), text_(std::move(text)) {
+    TNoticeAfterShow(QWidget* window, QString caption, QString text)
+        : QObject(window), caption_(std::move(caption)), text_(std::move(text)) {
         if (window->isVisible()) {
             Post(window);
         } else {
@@ -114,11 +114,12 @@ protected:
 private:
     void Post(QWidget* window) {
         QTimer::singleShot(0, this, [this, window] {
-            ShowNotice(window, QGuiApplication::applicationDisplayName(), text_);
+            ShowNotice(window, caption_, text_);
             deleteLater();
         });
     }
 
+    QString caption_;
     QString text_;
 };
 
@@ -146,7 +147,7 @@ void TForm1::KeepGame() {
     }
     TGameRecord record = RecordOfGame();
     record.SetTag(kPlayTag, PlayComputer ? "computer" : "people");
-    record.SetTag(kLevelTag, std::to_string(AiDepth));
+    record.SetTag(kLevelTag, PlaysMaster() ? std::string("master") : std::to_string(AiDepth));
     const int32_t turn = filed ? OtherPlayer[History[MoveTop - 1].Player] : CurPlayer;
     record.SetTag(kTurnTag, std::to_string(turn));
     record.SetTag(kStartedTag, Flag(GameStarted).toStdString());
@@ -221,5 +222,5 @@ void TForm1::SetKeptGameAside(const QString& why) {
         text += QStringLiteral("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.")
                     .arg(QDir::toNativeSeparators(path));
     }
-    new TNoticeAfterShow(this, text);  // owned by the window
+    new TNoticeAfterShow(this, ApplicationTitle, text);  // owned by the window
 }

@@ -33,7 +33,7 @@ protected:
 void TForm1::SetUpLastingGames() {
     connect(lvRep, &QTreeWidget::itemSelectionChanged, this, [this] { ReviewSelectedRow(); });
     lvRep->installEventFilter(new THomeKeyEater(lvRep));  // owned by the list
-    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
+    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel, MasterLevel}) {
         connect(level, &QAction::triggered, this, [this] { KeepGame(); });
     }
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "delay.h"
 #include "game_board.h"
 #include "main_window.h"
 
@@ -114,6 +115,12 @@ int main(int argc, char* argv[]) {
         icon.addFile(QStringLiteral(":/icons/talvoro-%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);
+
+    // Shortens every pause of the animations by a factor, for the tests that
+    // play whole games through the real window; unset, time runs as usual.
+    if (qEnvironmentVariableIsSet("TALVORO_DELAY_SCALE")) {
+        SetDelayScale(qEnvironmentVariable("TALVORO_DELAY_SCALE").toDouble());
+    }
 
     TForm1 form1;
     form1.RestoreSession();

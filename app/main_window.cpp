@@ -21,6 +21,18 @@ const QString kQuestionCaption = QStringLiteral("Игра");
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
 constexpr int kInitialHistory = 200;
+
+// Counts one more for the lifetime of a scope.
+class ScopedCounter {
+public:
+    explicit ScopedCounter(int& count) : count_(count) { ++count_; }
+    ~ScopedCounter() { --count_; }
+    ScopedCounter(const ScopedCounter&) = delete;
+    ScopedCounter& operator=(const ScopedCounter&) = delete;
+
+private:
+    int& count_;
+};
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -44,7 +56,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    QGuiApplication::setApplicationDisplayName(windowTitle());
+    // Kept here, not as the application's display name: that name would be
+    // appended to every other window's title ("Игра — Talvoro").
+    ApplicationTitle = windowTitle();
 
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -96,8 +110,10 @@ void TForm1::BuildMenu() {
     QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
     N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
     mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
-    // The shortcuts come from the key handler; the menu only names them.
+    // The shortcuts of these come from the key handler; the menu only names them.
     mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
+    mnHint = N1->addAction(QStringLiteral("Подсказка"), this, &TForm1::HintClick);
+    mnHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     N1->addSeparator();
     mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
     mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);
@@ -111,10 +127,12 @@ void TForm1::BuildMenu() {
     BeginnerLevel = N4->addAction(QStringLiteral("Начальный"), this, &TForm1::BeginnerLevelClick);
     MiddleLevel = N4->addAction(QStringLiteral("Средний"), this, &TForm1::MiddleLevelClick);
     HighLevel = N4->addAction(QStringLiteral("Высокий"), this, &TForm1::HighLevelClick);
-    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel}) {
+    MasterLevel = N4->addAction(QStringLiteral("Мастер"), this, &TForm1::MasterLevelClick);
+    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel, MasterLevel}) {
         level->setCheckable(true);
         levels->addAction(level);
     }
+    AddMoveTimeMenu(N1);
     N1->addSeparator();
     N7 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N7Click);
 
@@ -124,13 +142,22 @@ void TForm1::BuildMenu() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        lastKeyEvent_ = nullptr;  // the next press is a new key
+    // A release seen while no shortcut runs comes after its press has
+    // travelled all the way. One that arrives while a shortcut runs (the
+    // server sends it during the work's pauses or while its question is
+    // shown) forgets nothing: that press has still to travel to the parents.
+    if (event->type() == QEvent::KeyRelease && shortcutDepth_ == 0) {
+        keysInFlight_.clear();
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
-        if (target->window() == this && !IsPropagatedKey(event, target)) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (target->window() == this && !IsPropagatedKey(key, target)) {
+            if (shortcutDepth_ == 0) {
+                keysInFlight_.clear();
+            }
+            keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
+            const ScopedCounter running(shortcutDepth_);
             FormKeyDown(key->key(), key->modifiers());
         }
     }
@@ -140,12 +167,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // A key press that a control leaves unhandled travels on to its parents,
 // and the filter sees it again at each of them; it must count only once.
-bool TForm1::IsPropagatedKey(const QEvent* event, QWidget* target) {
-    const bool propagated = event == lastKeyEvent_ && lastKeyTarget_ && lastKeyTarget_ != target &&
-                            target->isAncestorOf(lastKeyTarget_);
-    lastKeyEvent_ = event;
-    lastKeyTarget_ = target;
-    return propagated;
+// Presses that arrive during the work (a second press, auto-repeat) are
+// remembered beside the first, so none of them counts twice either.
+bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
+    for (const TKeyInFlight& key : keysInFlight_) {
+        if (key.event == event && key.key == event->key() && key.modifiers == event->modifiers() &&
+            key.timestamp == event->timestamp() && key.target && target->isAncestorOf(key.target)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -171,14 +202,24 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TForm1::N8Click() {
-    if (working_ || !GameStarted) {
+    // Of all running work only the master's thinking gives way to a new game.
+    if (!GameStarted || (working_ && !MayInterruptWork())) {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    const ScopedFlag asking(askingNewGame_);
     if (!AskYesNo(this, kQuestionCaption,
                   QStringLiteral("Вы действительно хотите закончить текущую игру?"))) {
         return;
     }
+    if (Thinking()) {
+        InterruptForNewGame();
+        return;
+    }
+    StartNewGame();
+}
+
+void TForm1::StartNewGame() {
     ClearGameExtras();
     Board->NewGame();
     Board->Finished = false;
@@ -208,6 +249,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             // run to its end without pauses, then close from the event loop.
             event->ignore();
             closeConfirmed_ = true;
+            StopThinking();
             Board->SkipPauses(true);
             hide();
             return;
@@ -218,8 +260,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FinishWork() {
+    if (working_) {
+        return;  // a command inside running work: the work's own end follows
+    }
     if (closeConfirmed_) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::CloseConfirmed, Qt::QueuedConnection);
+        return;
+    }
+    StartPendingNewGame();
+}
+
+// The window was hidden when the close was confirmed, so closing it now
+// hides no window, and the application does not see its last window go:
+// the program ends here instead.
+void TForm1::CloseConfirmed() {
+    if (close() && QGuiApplication::quitOnLastWindowClosed()) {
+        QCoreApplication::quit();
     }
 }
 

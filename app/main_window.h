@@ -5,20 +5,25 @@
 // a take-back runs inside one handler while the board animates it. The
 // board's pauses keep handling window events, so input can arrive in the
 // middle of that work; `working_` holds off every click, take-back and new
-// game until the running work has finished.
+// game until the running work has finished. Only the master's thinking
+// gives way to a new game: it is stopped, and the new game follows.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ai.h"
 #include "game_record.h"
 #include "help_window.h"
+#include "master_job.h"
 #include "move_record.h"
 
 class QAction;
+class QMenu;
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TCell;
@@ -40,6 +45,9 @@ public:
     bool GameStarted = false;
     std::vector<TMoveRecord> History;
 
+    // The program's title, the caption of its notices.
+    QString ApplicationTitle;
+
     QTreeWidget* lvRep = nullptr;
     TForm2* Form2 = nullptr;
     THelpSystem Help;
@@ -51,6 +59,20 @@ public:
     void BeginnerLevelClick();
     void MiddleLevelClick();
     void HighLevelClick();
+
+    // The master: the fourth level, its thinking time and the hint.
+    void MasterLevelClick();
+    void MoveTimeClick(int64_t ms);
+    void HintClick();
+    bool PlaysMaster() const;
+    int64_t MoveTimeMs = 1000;
+    // Replaces the master's search when set; for tests.
+    TMasterSearch MasterSearch;
+    // Takes the remembered level and thinking time, and remembers every
+    // later choice of them; the program calls it, tests do not.
+    void RestoreChoices();
+    // True while the master thinks for a reply or a hint.
+    bool Thinking() const { return thinking_ != nullptr; }
 
     // Move history.
     void AddHistory(const TMoveRecord& record, int32_t player);
@@ -90,6 +112,9 @@ public:
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
     QAction* HighLevel = nullptr;
+    QAction* MasterLevel = nullptr;
+    QAction* mnHint = nullptr;
+    std::vector<QAction*> MoveTimes;  // "Время на ход", in menu order
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
     QAction* N3 = nullptr;
@@ -103,10 +128,25 @@ private:
     void BuildMenu();
     void PlaceMoveList();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool IsPropagatedKey(const QEvent* event, QWidget* target);
+    bool IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const;
     void ComputerReply(TMoveRecord& record);
     void lvRepCustomDrawItem(QTreeWidgetItem* row);
     void FinishWork();
+    void StartNewGame();
+    // The master at work on a thread: the window keeps handling events
+    // until it answers. Nothing when a close or a new game stopped it.
+    std::optional<int32_t> ThinkAsMaster(int32_t side);
+    std::optional<int32_t> MasterReply();
+    std::vector<TGameState> EarlierStates() const;
+    void StopThinking();
+    bool MayInterruptWork() const;
+    void InterruptForNewGame();
+    void StartPendingNewGame();
+    void AddMoveTimeMenu(QMenu* game);
+    void RememberChoice(const QString& key, const QString& value) const;
+    int32_t HintSide() const;
+    void ShowHint(int32_t side, int32_t number);
+    void CloseConfirmed();
     // Called after every change of the game that the person can see: a
     // move filed, a take-back, a new game, the way of play switched.
     void GameChanged();
@@ -141,6 +181,24 @@ private:
 
     bool working_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
-    const QEvent* lastKeyEvent_ = nullptr;
-    QPointer<QWidget> lastKeyTarget_;
+
+    std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
+    TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster
+    bool askingNewGame_ = false;       // the new-game question is up
+    bool newGamePending_ = false;      // answered Yes during thinking: starts when work ends
+    bool rememberChoices_ = false;
+
+    // Key presses whose shortcut has run and whose travel up to the parents
+    // may not be over yet, each with the control that received it first.
+    // The event's fields guard against a later press that reuses the
+    // address of one delivered before.
+    struct TKeyInFlight {
+        const QKeyEvent* event;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp;
+        QPointer<QWidget> target;
+    };
+    std::vector<TKeyInFlight> keysInFlight_;
+    int shortcutDepth_ = 0;  // shortcuts running, one inside another
 };

@@ -42,17 +42,22 @@ protected:
 
 }  // namespace
 
+// As if chosen from the menu, so that the choice is remembered like any
+// other; anything but the four values leaves the level as it is.
 void TForm1::ApplyLevel(const QString& level) {
-    if (level == QLatin1String("1")) {
-        BeginnerLevelClick();
-    } else if (level == QLatin1String("3")) {
-        MiddleLevelClick();
-    } else if (level == QLatin1String("5")) {
-        HighLevelClick();
+    const std::pair<const char*, QAction*> levels[] = {
+        {"1", BeginnerLevel}, {"3", MiddleLevel}, {"5", HighLevel}, {"master", MasterLevel}};
+    for (const auto& [value, action] : levels) {
+        if (level == QLatin1String(value) && !action->isChecked()) {
+            action->trigger();
+        }
     }
 }
 
 void TForm1::RestoreSettings() {
+    // The master and the thinking time first; from then on every choice of
+    // a level is remembered as it is made.
+    RestoreChoices();
     const QSettings settings;
     ApplyLevel(settings.value(kLevelKey).toString());
     if (settings.contains(kComputerKey)) {
@@ -70,7 +75,5 @@ void TForm1::StoreSettings() const {
     if (!keeping_) {
         return;
     }
-    QSettings settings;
-    settings.setValue(kLevelKey, QString::number(AiDepth));
-    settings.setValue(kComputerKey, PlayComputer);
+    QSettings().setValue(kComputerKey, PlayComputer);
 }

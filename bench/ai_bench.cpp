@@ -1,10 +1,12 @@
 // How fast the computer opponent thinks: one simulated move, and a whole
-// choice at each level from the start and from three positions of play.
+// choice at each level from the start and from three positions of play,
+// beside the plain ball-by-ball model of the same search for comparison.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "ai.h"
+#include "ball_by_ball_model.h"
 #include "tables.h"
 
 namespace {
@@ -80,6 +82,25 @@ void BM_ChooseMove(benchmark::State& state) {
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"position", "level"})
     ->ArgsProduct({{0, 1, 2, 3}, {1, 3, 5}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The same choices made by the plain model, to read the speed-up in the
+// same run.
+void BM_ModelChoice(benchmark::State& state) {
+    InitTables();
+    const int64_t which = state.range(0);
+    AiDepth = static_cast<int32_t>(state.range(1));
+    const TAiPosition pos = Position(which);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ball_model::Choice(pos));
+    }
+    state.SetLabel(PositionNames[which]);
+}
+BENCHMARK(BM_ModelChoice)
+    ->ArgNames({"position", "level"})
+    ->ArgsProduct({{0, 1, 2, 3}, {5}})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

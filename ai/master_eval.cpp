@@ -1,0 +1,71 @@
+#include "master_eval.h"
+
+#include <algorithm>
+
+#include "state_move.h"
+
+namespace {
+
+int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t ply,
+                int32_t pliesLeft, int32_t alpha, int32_t beta, int64_t& nodes) {
+    const int32_t standPat = Evaluate(state, weights);
+    if (pliesLeft <= 0 || standPat >= beta) {
+        return standPat;
+    }
+    int32_t best = standPat;
+    alpha = std::max(alpha, standPat);
+    const int32_t mover = state.ToMove;
+    const int32_t first = mover == 1 ? 1 : 10;
+    for (int32_t number = 1; number <= 9; ++number) {
+        if (state.Cells[first + number - 1] == 0) {
+            continue;
+        }
+        TGameState next = state;
+        if (PlayStateMove(next, number).Captured == 0) {
+            continue;
+        }
+        ++nodes;
+        const int32_t result = StateGameResult(next);
+        const int32_t score =
+            result != 0 ? DecidedScore(result, mover, ply + 1)
+                        : -Quiesce(next, weights, ply + 1, pliesLeft - 1, -beta, -alpha, nodes);
+        if (score > best) {
+            best = score;
+            alpha = std::max(alpha, score);
+            if (alpha >= beta) {
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int32_t DecidedScore(int32_t result, int32_t player, int32_t ply) {
+    if (result == 3) {
+        return 0;
+    }
+    return result == player ? kWinScore - ply : -(kWinScore - ply);
+}
+
+int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
+    const int32_t me = state.ToMove;
+    const int32_t other = 3 - me;
+    int32_t score = weights.Base * (state.Bases[me] - state.Bases[other]);
+    if (weights.HeldTuz != 0) {
+        score += weights.HeldTuz * ((state.Tuz[me] != 0) - (state.Tuz[other] != 0));
+    }
+    if (weights.NonEmptyCell != 0) {
+        score += weights.NonEmptyCell * (NonEmptyCells(state, me) - NonEmptyCells(state, other));
+    }
+    return score;
+}
+
+int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,
+                     int32_t alpha, int32_t beta, int64_t& nodes) {
+    if (weights.QuiescencePlies <= 0) {
+        return Evaluate(state, weights);
+    }
+    return Quiesce(state, weights, ply, weights.QuiescencePlies, alpha, beta, nodes);
+}

@@ -1,0 +1,33 @@
+// How the master rates a position where its look-ahead ends.
+#pragma once
+
+#include <cstdint>
+
+#include "game_state.h"
+
+// The terms of the evaluation, in hundredths of a ball.
+struct TEvalWeights {
+    int32_t Base = 100;           // per ball of base lead
+    int32_t HeldTuz = 0;          // for holding a tuz while the opponent holds none
+    int32_t NonEmptyCell = 0;     // per non-empty cell more than the opponent
+    int32_t QuiescencePlies = 0;  // captures played out this far beyond the horizon
+};
+
+// Scores of decided games: a won game is worth kWinScore less the half-moves
+// from the root to its end, so the search prefers the quickest win and the
+// slowest loss.
+constexpr int32_t kWinScore = 1000000;
+constexpr int32_t kWinThreshold = kWinScore - 10000;  // beyond this a score is a decided game
+
+// The value of the finished game `result` (StateGameResult: 1, 2, 3) for
+// `player`, reached `ply` half-moves from the root.
+int32_t DecidedScore(int32_t result, int32_t player, int32_t ply);
+
+// The static value of `state` for its side to move.
+int32_t Evaluate(const TGameState& state, const TEvalWeights& weights);
+
+// The value at the horizon: Evaluate, or with QuiescencePlies the captures
+// played out within alpha..beta (standing pat on the static value).
+// `nodes` counts the positions visited beyond the horizon.
+int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,
+                     int32_t alpha, int32_t beta, int64_t& nodes);

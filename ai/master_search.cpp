@@ -1,0 +1,323 @@
+#include "master_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "state_move.h"
+#include "zobrist.h"
+
+namespace {
+
+constexpr int32_t kInfinity = kWinScore + 1;
+constexpr int32_t kDeepestIteration = 120;
+constexpr int64_t kNodesBetweenChecks = 2048;
+constexpr int32_t kTableMoveOrder = 1 << 30;
+constexpr int32_t kCaptureOrder = 1 << 24;
+
+int32_t BaseSum(const TGameState& state) {
+    return state.Bases[1] + state.Bases[2];
+}
+
+// Decided scores are kept in the table relative to the position, so that a
+// win found on one path is worth the right amount on another.
+int32_t ToTable(int32_t score, int32_t ply) {
+    if (score > kWinThreshold) {
+        return score + ply;
+    }
+    if (score < -kWinThreshold) {
+        return score - ply;
+    }
+    return score;
+}
+
+int32_t FromTable(int32_t score, int32_t ply) {
+    if (score > kWinThreshold) {
+        return score - ply;
+    }
+    if (score < -kWinThreshold) {
+        return score + ply;
+    }
+    return score;
+}
+
+bool RowIsEmpty(const TGameState& state) {
+    return NonEmptyCells(state, state.ToMove) == 0;
+}
+
+int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+}  // namespace
+
+TMasterSearch::TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
+                             const TMasterLimits& limits)
+    : table_(table), weights_(weights), limits_(limits) {}
+
+bool TMasterSearch::Stopped() {
+    if (aborted_) {
+        return true;
+    }
+    if ((++nodes_ % kNodesBetweenChecks) != 0) {
+        return false;
+    }
+    if (limits_.Stop != nullptr && limits_.Stop->load(std::memory_order_relaxed)) {
+        aborted_ = true;
+    } else if (limits_.TimeMs > 0 && MillisecondsSince(started_) >= limits_.TimeMs) {
+        aborted_ = true;
+    }
+    return aborted_;
+}
+
+bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
+    // Bases never shrink, so no position before the last capture or tuz
+    // ball can come back: the walk stops there.
+    for (auto entry = path_.rbegin(); entry != path_.rend() && entry->BaseSum == baseSum; ++entry) {
+        if (entry->Key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t tableMove,
+                                    TChild* children) const {
+    const int32_t mover = state.ToMove;
+    const int32_t first = mover == 1 ? 1 : 10;
+    int32_t count = 0;
+    for (int32_t number = 1; number <= 9; ++number) {
+        if (state.Cells[first + number - 1] == 0) {
+            continue;
+        }
+        TChild& child = children[count++];
+        child.State = state;
+        child.Number = number;
+        const int32_t captured = PlayStateMove(child.State, number).Captured;
+        if (number == tableMove) {
+            child.Order = kTableMoveOrder;
+        } else if (captured > 0) {
+            child.Order = kCaptureOrder + captured;
+        } else {
+            child.Order = history_[mover][number];
+        }
+    }
+    // Insertion sort: at most nine moves.
+    for (int32_t i = 1; i < count; ++i) {
+        TChild moving = children[i];
+        int32_t j = i;
+        for (; j > 0 && children[j - 1].Order < moving.Order; --j) {
+            children[j] = children[j - 1];
+        }
+        children[j] = moving;
+    }
+    return count;
+}
+
+void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth) {
+    int32_t& score = history_[player][number];
+    score += depth * depth;
+    if (score > kCaptureOrder / 2) {
+        for (auto& row : history_) {
+            for (int32_t& value : row) {
+                value /= 2;
+            }
+        }
+    }
+}
+
+int32_t TMasterSearch::SearchChild(const TGameState& child, int32_t mover, int32_t depth,
+                                   int32_t alpha, int32_t beta, int32_t ply) {
+    const int32_t result = StateGameResult(child);
+    if (result != 0) {
+        return DecidedScore(result, mover, ply + 1);
+    }
+    return -Negamax(child, ZobristKey(child), depth - 1, -beta, -alpha, ply + 1);
+}
+
+int32_t TMasterSearch::Pass(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
+                            int32_t beta, int32_t ply) {
+    // A player without a ball sows nothing and the turn passes; the
+    // position itself cannot have ended the game, or the search would not
+    // be here.
+    TGameState next = state;
+    next.ToMove = 3 - state.ToMove;
+    path_.push_back({key, BaseSum(state)});
+    const int32_t score = -Negamax(next, ZobristKey(next), depth - 1, -beta, -alpha, ply + 1);
+    path_.pop_back();
+    return score;
+}
+
+int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
+                               int32_t beta, int32_t ply) {
+    if (Stopped()) {
+        return 0;
+    }
+    if (IsRepeated(key, BaseSum(state))) {
+        return 0;
+    }
+    if (depth <= 0) {
+        return HorizonValue(state, weights_, ply, alpha, beta, nodes_);
+    }
+    int32_t tableMove = 0;
+    if (const TTableEntry* entry = table_.Find(key)) {
+        tableMove = entry->Move;
+        // Only a score of this very depth: a deeper one would make the
+        // result depend on the order of the search.
+        if (entry->Depth == depth) {
+            const int32_t score = FromTable(entry->Score, ply);
+            if (entry->Bound == EBound::Exact || (entry->Bound == EBound::Lower && score >= beta) ||
+                (entry->Bound == EBound::Upper && score <= alpha)) {
+                return score;
+            }
+        }
+    }
+    if (RowIsEmpty(state)) {
+        return Pass(state, key, depth, alpha, beta, ply);
+    }
+    TChild children[9];
+    const int32_t count = MakeChildren(state, tableMove, children);
+    const int32_t mover = state.ToMove;
+    const int32_t alphaAtStart = alpha;
+    int32_t best = -kInfinity;
+    int32_t bestMove = 0;
+    path_.push_back({key, BaseSum(state)});
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t score = 0;
+        if (i == 0) {
+            score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
+        } else {
+            // The first move is most often the best: the others only have
+            // to be shown no better, with a null window.
+            score = SearchChild(children[i].State, mover, depth, alpha, alpha + 1, ply);
+            if (score > alpha && score < beta && !aborted_) {
+                score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
+            }
+        }
+        if (aborted_) {
+            path_.pop_back();
+            return 0;
+        }
+        if (score > best) {
+            best = score;
+            bestMove = children[i].Number;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
+                    NoteCutoff(mover, bestMove, depth);
+                    break;
+                }
+            }
+        }
+    }
+    path_.pop_back();
+    const EBound bound = best <= alphaAtStart ? EBound::Upper
+                         : best >= beta       ? EBound::Lower
+                                              : EBound::Exact;
+    table_.Store(key, depth, ToTable(best, ply), bound, bestMove);
+    return best;
+}
+
+bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
+                               TRootMove& best) {
+    const uint64_t key = ZobristKey(root);
+    const int32_t mover = root.ToMove;
+    int32_t alpha = -kInfinity;
+    const int32_t beta = kInfinity;
+    best = {0, -kInfinity};
+    path_.push_back({key, BaseSum(root)});
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        TGameState child = root;
+        PlayStateMove(child, moves[i].Number);
+        int32_t score = 0;
+        if (i == 0) {
+            score = SearchChild(child, mover, depth, alpha, beta, 0);
+        } else {
+            score = SearchChild(child, mover, depth, alpha, alpha + 1, 0);
+            if (score > alpha && !aborted_) {
+                score = SearchChild(child, mover, depth, alpha, beta, 0);
+            }
+        }
+        if (aborted_) {
+            break;
+        }
+        moves[i].Score = score;
+        if (score > best.Score) {
+            best = moves[i];
+            alpha = std::max(alpha, score);
+        }
+    }
+    path_.pop_back();
+    if (aborted_) {
+        return false;
+    }
+    table_.Store(key, depth, best.Score, EBound::Exact, best.Number);
+    // The next iteration starts with the best and goes on in this one's order of merit.
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const TRootMove& a, const TRootMove& b) { return a.Score > b.Score; });
+    return true;
+}
+
+int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>& earlier,
+                           const std::function<void(const TSearchInfo&)>& onIteration,
+                           TSearchInfo& info) {
+    started_ = std::chrono::steady_clock::now();
+    info = {};
+    std::vector<TRootMove> moves;
+    const int32_t first = root.ToMove == 1 ? 1 : 10;
+    for (int32_t number = 1; number <= 9; ++number) {
+        if (root.Cells[first + number - 1] > 0) {
+            moves.push_back({number, 0});
+        }
+    }
+    if (moves.empty()) {
+        return 0;
+    }
+    info.BestMove = moves.front().Number;
+    if (limits_.Stop != nullptr && limits_.Stop->load()) {
+        return info.BestMove;
+    }
+    path_.clear();
+    for (const TGameState& position : earlier) {
+        path_.push_back({ZobristKey(position), BaseSum(position)});
+    }
+    // Without time, one quick iteration still picks a sensible cell.
+    const bool timed = limits_.TimeMs > 0;
+    if (!timed) {
+        limits_.MaxDepth = 1;
+    }
+    const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
+    for (int32_t depth = 1; depth <= deepest; ++depth) {
+        // An iteration costs several times the one before it: one begun
+        // after half the time would not finish.
+        if (timed && depth > 1 && MillisecondsSince(started_) * 2 > limits_.TimeMs) {
+            break;
+        }
+        TRootMove best;
+        const bool finished = SearchRoot(root, depth, moves, best);
+        if (!finished) {
+            // A move that beat the last iteration's choice in full is
+            // better founded than that choice.
+            if (best.Number != 0 && best.Number != info.BestMove) {
+                info.BestMove = best.Number;
+                info.Score = best.Score;
+            }
+            break;
+        }
+        info.Depth = depth;
+        info.Score = best.Score;
+        info.BestMove = best.Number;
+        info.Nodes = nodes_;
+        info.ElapsedMs = MillisecondsSince(started_);
+        if (onIteration) {
+            onIteration(info);
+        }
+        if (std::abs(best.Score) > kWinThreshold) {
+            break;  // the game's end is in sight: deeper looks change nothing
+        }
+    }
+    info.Nodes = nodes_;
+    info.ElapsedMs = MillisecondsSince(started_);
+    return info.BestMove;
+}

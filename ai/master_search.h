@@ -1,0 +1,64 @@
+// One search of the master: iterative deepening over a negamax alpha-beta
+// with a transposition table, under a time budget, a depth limit and a stop
+// flag. Made afresh for every ChooseMove; the table outlives it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "game_state.h"
+#include "master.h"
+#include "master_eval.h"
+#include "transposition_table.h"
+
+class TMasterSearch {
+public:
+    TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
+                  const TMasterLimits& limits);
+
+    // The cell number to play (0 when the side to move has no ball); `info`
+    // receives what the deepest useful iteration found.
+    int32_t Run(const TGameState& root, const std::vector<TGameState>& earlier,
+                const std::function<void(const TSearchInfo&)>& onIteration, TSearchInfo& info);
+
+private:
+    struct TPathEntry {
+        uint64_t Key;
+        int32_t BaseSum;
+    };
+    struct TChild {
+        TGameState State;
+        int32_t Number;
+        int32_t Order;
+    };
+    struct TRootMove {
+        int32_t Number;
+        int32_t Score;
+    };
+
+    bool Stopped();
+    bool IsRepeated(uint64_t key, int32_t baseSum) const;
+    int32_t Negamax(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
+                    int32_t beta, int32_t ply);
+    int32_t SearchChild(const TGameState& child, int32_t mover, int32_t depth, int32_t alpha,
+                        int32_t beta, int32_t ply);
+    int32_t Pass(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha, int32_t beta,
+                 int32_t ply);
+    int32_t MakeChildren(const TGameState& state, int32_t tableMove, TChild* children) const;
+    void NoteCutoff(int32_t player, int32_t number, int32_t depth);
+    // One iteration at the root; false when it was stopped before its end,
+    // with `best` then holding the best of the moves it finished.
+    bool SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
+                    TRootMove& best);
+
+    TTranspositionTable& table_;
+    TEvalWeights weights_;
+    TMasterLimits limits_;
+    std::chrono::steady_clock::time_point started_;
+    std::vector<TPathEntry> path_;
+    int32_t history_[3][10] = {};
+    int64_t nodes_ = 0;
+    bool aborted_ = false;
+};

@@ -1,0 +1,61 @@
+// One search of the master on a thread of its own, for the computer's
+// reply or a hint.
+//
+// The job owns copies of everything the search reads, so the window may
+// change under it. The window waits for the answer in a local event loop
+// (as Delay does), so it keeps painting and handling input meanwhile.
+// Stop() ends the wait at once and tells the search to return; the
+// destructor stops the search and joins its thread, so no thread outlives
+// the job.
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "game_state.h"
+#include "master.h"
+
+// What the job runs: the master's ChooseMove, or a stand-in in tests.
+using TMasterSearch = std::function<int32_t(
+    const TGameState& state, const std::vector<TGameState>& earlier, const TMasterLimits& limits)>;
+
+class TMasterJob : public QObject {
+    Q_OBJECT
+public:
+    TMasterJob(TMasterSearch search, TGameState state, std::vector<TGameState> earlier,
+               int64_t timeMs);
+    ~TMasterJob() override;
+    TMasterJob(const TMasterJob&) = delete;
+    TMasterJob& operator=(const TMasterJob&) = delete;
+
+    // Handles window events until the search has answered or Stop() has
+    // been called. The answer (a cell number 1..9, 0 for a pass), or
+    // nothing when the job was stopped first.
+    std::optional<int32_t> Wait();
+    // Asks the search to return at once and ends the wait.
+    void Stop();
+
+signals:
+    // The search has answered or the job was stopped; on the window's thread.
+    void Ended();
+
+private:
+    void Run();
+
+    TMasterSearch search_;
+    TGameState state_;
+    std::vector<TGameState> earlier_;
+    int64_t timeMs_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> answered_{false};
+    std::atomic<int32_t> cell_{0};
+    std::thread thread_;  // last: it starts once every other member exists
+};
+
+// The first of the mover's non-empty cells, 0 when there is none: the
+// answer when the search itself fails.
+int32_t FirstNonEmptyCell(const TGameState& state);

@@ -1,0 +1,280 @@
+#include "engine_protocol.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "engine_levels.h"
+#include "engine_moves.h"
+#include "game_record.h"
+#include "tables.h"
+
+namespace {
+
+// A word of the line and where it stands, so that the move text of
+// `position record` can be taken from the line as it was written.
+struct TToken {
+    std::string_view Text;
+    std::size_t Begin = 0;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::vector<TToken> Tokens(std::string_view line) {
+    std::vector<TToken> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i])) {
+            ++i;
+        }
+        const std::size_t begin = i;
+        while (i < line.size() && !IsBlank(line[i])) {
+            ++i;
+        }
+        if (i > begin) {
+            tokens.push_back({line.substr(begin, i - begin), begin});
+        }
+    }
+    return tokens;
+}
+
+// A word fit to repeat in an error line: printable ASCII, cut short.
+std::string Quoted(std::string_view word) {
+    constexpr std::size_t kLongest = 32;
+    std::string text;
+    for (std::size_t i = 0; i < word.size() && i < kLongest; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        text += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : '?';
+    }
+    if (word.size() > kLongest) {
+        text += "...";
+    }
+    return "'" + text + "'";
+}
+
+// One line, whatever the reason quotes: control bytes become '?'. Other
+// bytes stay, for the notation reader's Russian messages.
+std::vector<std::string> Error(const std::string& reason) {
+    std::string line = "error " + reason;
+    for (char& c : line) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '?';
+        }
+    }
+    return {line};
+}
+
+// A whole decimal number within [low, high]; nothing else.
+std::optional<int64_t> NumberIn(std::string_view word, int64_t low, int64_t high) {
+    int64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, fault] = std::from_chars(word.data(), end, value);
+    if (fault != std::errc() || stop != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The cells after `moves`: 1..9, or 0 or -- for a pass.
+bool ParseCells(const std::vector<TToken>& words, std::vector<int32_t>& cells,
+                std::string& reason) {
+    for (const TToken& word : words) {
+        const std::optional<int64_t> cell =
+            word.Text == "--" ? std::optional<int64_t>(0) : NumberIn(word.Text, 0, 9);
+        if (!cell) {
+            reason = "move " + Quoted(word.Text) + " is not a cell 1..9, 0 or --";
+            return false;
+        }
+        cells.push_back(static_cast<int32_t>(*cell));
+    }
+    return true;
+}
+
+// Plays `cells` in turn from `position`; each position left behind is
+// appended to `earlier`.
+bool PlayCells(const std::vector<int32_t>& cells, TGameState& position,
+               std::vector<TGameState>& earlier, std::string& reason) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const TGameState before = position;
+        std::string why;
+        if (!PlayMove(position, cells[i], why)) {
+            reason = "move " + std::to_string(earlier.size() + 1) + " (" +
+                     std::to_string(cells[i]) + "): " + why;
+            return false;
+        }
+        earlier.push_back(before);
+    }
+    return true;
+}
+
+// `position start|record ... [moves ...]`: the new game is set only when
+// all of it could be played.
+std::vector<std::string> SetPosition(std::string_view line, const std::vector<TToken>& tokens,
+                                     TEngineSession& session) {
+    if (tokens.size() < 2) {
+        return Error("position needs 'start' or 'record'");
+    }
+    const auto movesWord = std::find_if(tokens.begin() + 2, tokens.end(),
+                                        [](const TToken& t) { return t.Text == "moves"; });
+    const std::string_view kind = tokens[1].Text;
+    TGameState position = TGameState::Start();
+    std::vector<TGameState> earlier;
+    std::string reason;
+    if (kind == "start") {
+        if (tokens.begin() + 2 != movesWord) {
+            return Error("position start: unexpected " + Quoted(tokens[2].Text));
+        }
+    } else if (kind == "record") {
+        const std::size_t from = tokens[1].Begin + tokens[1].Text.size();
+        const std::size_t to = movesWord == tokens.end() ? line.size() : movesWord->Begin;
+        std::vector<int32_t> cells;
+        TRecordError fault;
+        const std::string_view text = line.substr(from, to - from);
+        if (!Tokens(text).empty() && !ReadMoveText(text, cells, fault)) {
+            return Error("position record: " + fault.Message);
+        }
+        if (!PlayCells(cells, position, earlier, reason)) {
+            return Error("position record: " + reason);
+        }
+    } else {
+        return Error("position needs 'start' or 'record', not " + Quoted(kind));
+    }
+    if (movesWord != tokens.end()) {
+        std::vector<int32_t> cells;
+        if (!ParseCells(std::vector<TToken>(movesWord + 1, tokens.end()), cells, reason) ||
+            !PlayCells(cells, position, earlier, reason)) {
+            return Error("position moves: " + reason);
+        }
+    }
+    session.SetGame(position, std::move(earlier));
+    return {};
+}
+
+std::string InfoLine(int32_t depth, int64_t score, int64_t nodes, int64_t ms) {
+    const int64_t nps = nodes * 1000 / std::max<int64_t>(ms, 1);
+    return "info depth " + std::to_string(depth) + " score " + std::to_string(score) + " nodes " +
+           std::to_string(nodes) + " nps " + std::to_string(nps) + " time " + std::to_string(ms);
+}
+
+int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
+std::vector<std::string> GoLevel(int32_t level, TEngineSession& session) {
+    const auto start = std::chrono::steady_clock::now();
+    const TLevelAnswer answer = ChooseAtLevel(session.Position(), level);
+    return {InfoLine(level, answer.Score, answer.Nodes, MillisecondsSince(start)),
+            "bestmove " + std::to_string(answer.Cell)};
+}
+
+std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, TEngineSession& session) {
+    std::vector<std::string> answer;
+    TMasterLimits limits;
+    limits.TimeMs = timeMs;
+    limits.MaxDepth = depth;
+    const int32_t cell = session.Master().ChooseMove(
+        session.Position(), session.Earlier(), limits, [&answer](const TSearchInfo& info) {
+            answer.push_back(InfoLine(info.Depth, info.Score, info.Nodes, info.ElapsedMs));
+        });
+    if (answer.empty()) {
+        // No iteration finished: say what there is.
+        const TSearchInfo& info = session.Master().LastInfo();
+        answer.push_back(InfoLine(info.Depth, info.Score, info.Nodes, info.ElapsedMs));
+    }
+    answer.push_back("bestmove " + std::to_string(cell));
+    return answer;
+}
+
+// `go movetime <ms>` | `go depth <n>` | `go level <1|3|5>`.
+std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& session) {
+    if (tokens.size() != 3) {
+        return Error("go needs one of: movetime <ms>, depth <n>, level <1|3|5>");
+    }
+    const std::string_view kind = tokens[1].Text;
+    const std::string_view value = tokens[2].Text;
+    const TEngineBounds& bounds = session.Bounds();
+    if (kind == "level") {
+        const std::optional<int64_t> level = NumberIn(value, 1, 5);
+        if (!level || *level % 2 == 0) {
+            return Error("go level " + Quoted(value) + ": the levels are 1, 3 and 5");
+        }
+        return GoLevel(static_cast<int32_t>(*level), session);
+    }
+    if (kind != "movetime" && kind != "depth") {
+        return Error("go " + Quoted(kind) + ": expected movetime, depth or level");
+    }
+    const bool timed = kind == "movetime";
+    const std::optional<int64_t> number =
+        timed ? NumberIn(value, 0, bounds.MaxMoveTimeMs) : NumberIn(value, 1, bounds.MaxDepth);
+    if (!number) {
+        return Error("go " + std::string(kind) + " " + Quoted(value) + ": expected 0.." +
+                     std::to_string(timed ? bounds.MaxMoveTimeMs : bounds.MaxDepth));
+    }
+    if (!HasBall(session.Position(), session.Position().ToMove)) {
+        return {InfoLine(0, 0, 0, 0), "bestmove 0"};
+    }
+    return timed ? GoMaster(*number, 0, session)
+                 : GoMaster(bounds.MaxMoveTimeMs, static_cast<int32_t>(*number), session);
+}
+
+std::string RowLine(const TGameState& state, int32_t player) {
+    std::string line = player == 1 ? "white" : "black";
+    for (int32_t number = 1; number <= 9; ++number) {
+        line += " " + std::to_string(state.Cells[PlayerPit[player][number]]);
+    }
+    return line + " base " + std::to_string(state.Bases[player]) + " tuz " +
+           std::to_string(state.Tuz[player]);
+}
+
+// The position in three lines: each side's cells 1..9, base and tuz (the
+// claimed cell number in the other row, 0 for none), and the side to move.
+std::vector<std::string> Show(const TEngineSession& session) {
+    const TGameState& state = session.Position();
+    return {RowLine(state, 2), RowLine(state, 1),
+            std::string("tomove ") + (state.ToMove == 1 ? "white" : "black")};
+}
+
+}  // namespace
+
+std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
+    InitTables();
+    if (line.size() > MaxCommandLength) {
+        return Error("line longer than " + std::to_string(MaxCommandLength) + " bytes");
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    const std::vector<TToken> tokens = Tokens(line);
+    if (tokens.empty()) {
+        return {};
+    }
+    const std::string_view command = tokens[0].Text;
+    const bool alone = tokens.size() == 1;
+    if (command == "position") {
+        return SetPosition(line, tokens, session);
+    }
+    if (command == "go") {
+        return Go(tokens, session);
+    }
+    if (command == "isready" && alone) {
+        return {"readyok"};
+    }
+    if ((command == "d" || command == "show") && alone) {
+        return Show(session);
+    }
+    if (command == "stop" && alone) {
+        return {};  // commands are read only after a search has answered
+    }
+    if (command == "quit" && alone) {
+        session.RequestQuit();
+        return {};
+    }
+    return Error("unknown command " + Quoted(line.substr(tokens[0].Begin)));
+}

@@ -1,0 +1,29 @@
+// The engine program's line protocol, as a function from one command line
+// and the session to the lines to answer: no process, no streams, so that
+// tests and the fuzz target call it directly.
+//
+//   position start [moves <cell> ...]
+//   position record <move text> [moves <cell> ...]
+//   go movetime <ms> | go depth <n> | go level <1|3|5>
+//   isready | d | show | stop | quit
+//
+// A cell is 1..9 within the mover's row, 0 or -- for a pass. `go` answers
+// `info depth <d> score <s> nodes <n> nps <n> time <ms>` lines and then
+// `bestmove <cell>`. Anything else gets one `error <reason>` line and
+// changes nothing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_session.h"
+
+// The longest command line read; a longer one is refused whole.
+constexpr std::size_t MaxCommandLength = 1 << 20;
+
+// Carries out one command line (without its line end; a trailing carriage
+// return is ignored) and returns the answer, one line per string. An
+// empty line answers nothing.
+std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session);

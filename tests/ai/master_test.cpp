@@ -1,0 +1,275 @@
+// The master: exact values at a fixed depth, forced wins and losses, and a
+// legal move whatever the limits.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <random>
+#include <vector>
+
+#include "master.h"
+#include "master_eval.h"
+#include "state_move.h"
+#include "tables.h"
+
+namespace {
+
+constexpr int32_t kWin = TMaster::kMateScore;
+
+// A plain minimax of the same rules as the master's search: every move,
+// no table, no ordering, no pruning; a position met again on the path is a
+// draw and a player without a ball passes.
+int32_t Minimax(const TGameState& state, int32_t depth, int32_t ply, const TEvalWeights& weights,
+                std::vector<TGameState>& path) {
+    for (const TGameState& earlier : path) {
+        if (ply > 0 && earlier == state) {
+            return 0;
+        }
+    }
+    int64_t nodes = 0;
+    if (depth == 0) {
+        return HorizonValue(state, weights, ply, -kWin - 1, kWin + 1, nodes);
+    }
+    path.push_back(state);
+    int32_t best = -kWin - 1;
+    if (NonEmptyCells(state, state.ToMove) == 0) {
+        TGameState next = state;
+        next.ToMove = 3 - state.ToMove;
+        best = -Minimax(next, depth - 1, ply + 1, weights, path);
+    }
+    for (int32_t number = 1; number <= 9; ++number) {
+        const int32_t start = state.ToMove == 1 ? number : number + 9;
+        if (state.Cells[start] == 0) {
+            continue;
+        }
+        TGameState next = state;
+        PlayStateMove(next, number);
+        const int32_t result = StateGameResult(next);
+        const int32_t score = result != 0 ? DecidedScore(result, state.ToMove, ply + 1)
+                                          : -Minimax(next, depth - 1, ply + 1, weights, path);
+        best = std::max(best, score);
+    }
+    path.pop_back();
+    return best;
+}
+
+// The value of playing `number` from `state`, by the plain minimax.
+int32_t MoveValue(const TGameState& state, int32_t number, int32_t depth,
+                  const TEvalWeights& weights) {
+    TGameState next = state;
+    PlayStateMove(next, number);
+    const int32_t result = StateGameResult(next);
+    if (result != 0) {
+        return DecidedScore(result, state.ToMove, 1);
+    }
+    std::vector<TGameState> path{state};
+    return -Minimax(next, depth - 1, 1, weights, path);
+}
+
+bool IsLegal(const TGameState& state, int32_t number) {
+    const int32_t start = state.ToMove == 1 ? number : number + 9;
+    return number >= 1 && number <= 9 && state.Cells[start] > 0;
+}
+
+TMasterLimits DepthOnly(int32_t depth) {
+    TMasterLimits limits;
+    limits.TimeMs = TMasterLimits::kNoTimeLimit;
+    limits.MaxDepth = depth;
+    return limits;
+}
+
+// Positions of play: random games from the start, a few every game.
+std::vector<TGameState> PositionsOfPlay(int32_t count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<TGameState> positions;
+    while (static_cast<int32_t>(positions.size()) < count) {
+        TGameState state = TGameState::Start();
+        const int32_t plies = static_cast<int32_t>(random() % 120);
+        for (int32_t ply = 0; ply < plies && StateGameResult(state) == 0; ++ply) {
+            PlayStateMove(state, 1 + static_cast<int32_t>(random() % 9));
+        }
+        if (StateGameResult(state) == 0 && NonEmptyCells(state, state.ToMove) > 0) {
+            positions.push_back(state);
+        }
+    }
+    return positions;
+}
+
+class MasterTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitTables(); }
+};
+
+TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
+    TEvalWeights quiet;
+    TEvalWeights withCaptures = TMaster().Weights();
+    withCaptures.QuiescencePlies = 3;
+    struct TCase {
+        TEvalWeights Weights;
+        int32_t Depth;
+        int32_t Positions;
+    };
+    const TCase cases[] = {{quiet, 1, 600},
+                           {quiet, 3, 600},
+                           {quiet, 4, 300},
+                           {withCaptures, 3, 300},
+                           {TMaster().Weights(), 4, 300}};
+    uint32_t seed = 1;
+    for (const TCase& c : cases) {
+        TMaster master(1);
+        master.SetWeights(c.Weights);
+        for (const TGameState& state : PositionsOfPlay(c.Positions, seed++)) {
+            const int32_t move = master.ChooseMove(state, {}, DepthOnly(c.Depth));
+            std::vector<TGameState> path;
+            const int32_t expected = Minimax(state, c.Depth, 0, c.Weights, path);
+            ASSERT_EQ(master.LastInfo().Score, expected) << "depth " << c.Depth;
+            ASSERT_TRUE(IsLegal(state, move));
+            ASSERT_EQ(MoveValue(state, move, c.Depth, c.Weights), expected)
+                << "depth " << c.Depth << " move " << move;
+        }
+    }
+}
+
+TGameState Position(std::initializer_list<int32_t> lower, std::initializer_list<int32_t> upper,
+                    int32_t base1, int32_t base2, int32_t toMove, int32_t tuz1 = 0,
+                    int32_t tuz2 = 0) {
+    TGameState state;
+    std::copy(lower.begin(), lower.end(), state.Cells + 1);
+    std::copy(upper.begin(), upper.end(), state.Cells + 10);
+    state.Bases[1] = base1;
+    state.Bases[2] = base2;
+    state.ToMove = toMove;
+    state.Tuz[1] = tuz1;
+    state.Tuz[2] = tuz2;
+    return state;
+}
+
+int32_t TotalBalls(const TGameState& state) {
+    int32_t total = state.Bases[1] + state.Bases[2];
+    for (int32_t cell = 1; cell <= 18; ++cell) {
+        total += state.Cells[cell];
+    }
+    return total;
+}
+
+TEST_F(MasterTest, FindsForcedWinsAndAvoidsForcedLosses) {
+    struct TCase {
+        const char* What;
+        TGameState State;
+        std::vector<int32_t> Good;  // the moves that keep the value below
+        int32_t Score;              // the exact value for the side to move
+    };
+    const TCase cases[] = {
+        {"a capture of two wins at once, beside a slower win",
+         Position({0, 0, 0, 0, 0, 0, 1, 3, 0}, {1, 5, 5, 5, 5, 5, 5, 5, 4}, 80, 38, 1),
+         {8},
+         kWin - 1},
+        {"the upper player's capture wins at once",
+         Position({1, 5, 5, 5, 5, 5, 5, 5, 4}, {0, 0, 0, 0, 0, 0, 1, 3, 0}, 38, 80, 2),
+         {8},
+         kWin - 1},
+        {"a claimed tuz brings the base to 82",
+         Position({0, 0, 0, 0, 0, 0, 0, 3, 0}, {2, 9, 9, 9, 9, 9, 9, 9, 9}, 79, 6, 1),
+         {8},
+         kWin - 1},
+        {"the same tuz number is the opponent's: no win, the base lead stays",
+         Position({0, 0, 0, 0, 0, 0, 0, 3, 0}, {2, 9, 9, 9, 9, 9, 9, 9, 9}, 79, 6, 1, 0, 1),
+         {8},
+         0},
+        {"moving the lone ball away stops the winning capture",
+         Position({1, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 2}, 78, 80, 1),
+         {1},
+         0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_EQ(TotalBalls(c.State), 162);
+        TMaster master(1);
+        const int32_t move = master.ChooseMove(c.State, {}, DepthOnly(8));
+        EXPECT_NE(std::find(c.Good.begin(), c.Good.end(), move), c.Good.end()) << move;
+        if (c.Score == 0) {
+            // Not lost and not won: the exact figure is the evaluation's.
+            EXPECT_LT(std::abs(master.LastInfo().Score), kWinThreshold);
+        } else {
+            EXPECT_EQ(master.LastInfo().Score, c.Score);
+        }
+        // The other moves really are worse, by the plain minimax.
+        for (int32_t number = 1; number <= 9; ++number) {
+            if (IsLegal(c.State, number) && number != move && c.Score != 0) {
+                EXPECT_LT(MoveValue(c.State, number, 4, master.Weights()), c.Score) << number;
+            }
+        }
+    }
+}
+
+TEST_F(MasterTest, GivesALegalMoveWhateverTheLimits) {
+    std::atomic<bool> stopped{true};
+    TMasterLimits noTime;
+    noTime.TimeMs = 0;
+    TMasterLimits negativeTime;
+    negativeTime.TimeMs = -5;
+    negativeTime.MaxDepth = 30;
+    TMasterLimits stoppedBefore;
+    stoppedBefore.TimeMs = 3'600'000;  // an hour: only the stop flag can end it in time
+    stoppedBefore.Stop = &stopped;
+    const TMasterLimits cases[] = {noTime, negativeTime, stoppedBefore};
+    TMaster master(1);
+    for (const TGameState& state : PositionsOfPlay(200, 77)) {
+        for (const TMasterLimits& limits : cases) {
+            ASSERT_TRUE(IsLegal(state, master.ChooseMove(state, {}, limits)));
+            EXPECT_LE(master.LastInfo().Depth, 1);
+        }
+    }
+}
+
+TEST_F(MasterTest, AStopFromAnotherThreadEndsTheSearch) {
+    std::atomic<bool> stop{false};
+    TMasterLimits limits;
+    limits.TimeMs = TMasterLimits::kNoTimeLimit;
+    limits.Stop = &stop;
+    TMaster master(8);
+    int32_t move = 0;
+    // Stops once the first iterations are done, so the answer comes from them.
+    move = master.ChooseMove(TGameState::Start(), {}, limits, [&](const TSearchInfo& info) {
+        if (info.Depth >= 3) {
+            stop = true;
+        }
+    });
+    EXPECT_TRUE(IsLegal(TGameState::Start(), move));
+    EXPECT_GE(master.LastInfo().Depth, 3);
+}
+
+TEST_F(MasterTest, AnEmptyRowGivesNoMove) {
+    const TGameState state =
+        Position({0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 5, 5, 5, 5, 5, 5, 5, 5}, 70, 47, 1);
+    TMaster master(1);
+    EXPECT_EQ(master.ChooseMove(state, {}, DepthOnly(4)), 0);
+}
+
+TEST_F(MasterTest, NeverPassesWhileItHasABall) {
+    // A lone ball, and a search that sees passing as no worse: it still sows.
+    const TGameState state =
+        Position({0, 0, 0, 0, 0, 0, 0, 0, 1}, {20, 20, 20, 20, 1, 0, 0, 0, 0}, 30, 50, 1);
+    ASSERT_EQ(TotalBalls(state), 162);
+    TMaster master(1);
+    for (const int32_t depth : {1, 2, 5}) {
+        EXPECT_EQ(master.ChooseMove(state, {}, DepthOnly(depth)), 9) << depth;
+    }
+}
+
+TEST_F(MasterTest, AGamePositionMetAgainIsADraw) {
+    // Two balls ahead with one quiet move: worth the lead, unless the
+    // position it leads to was already seen in the game.
+    const TGameState state =
+        Position({0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0}, 81, 79, 1);
+    ASSERT_EQ(TotalBalls(state), 162);
+    TMaster master(1);
+    master.ChooseMove(state, {}, DepthOnly(1));
+    EXPECT_EQ(master.LastInfo().Score, 200);
+    TGameState after = state;
+    PlayStateMove(after, 5);
+    master.Clear();
+    master.ChooseMove(state, {after}, DepthOnly(1));
+    EXPECT_EQ(master.LastInfo().Score, 0);
+}
+
+}  // namespace

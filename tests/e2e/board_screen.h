@@ -1,0 +1,41 @@
+// Reading the board from the screen: how many balls each cell and base
+// view shows, found at the places the views draw them, and how many rows
+// the move list shows.
+#pragma once
+
+#include <string>
+
+#include "x_screen.h"
+
+class TBoardPosition;
+
+constexpr int kBoardWidth = 684;
+constexpr int kBoardHeight = 504;
+constexpr int kListLeft = 685;  // the move list, in the client area
+constexpr int kListWidth = 115;
+
+// Ball counts as drawn: a cell draws at most 28 balls and none while it
+// shows the tuz mark; a base shows at most 133.
+struct TShownBoard {
+    int cells[19] = {};  // by cell index 1..18
+    int bases[3] = {};   // by player 1..2
+    bool operator==(const TShownBoard& other) const;
+    bool operator!=(const TShownBoard& other) const { return !(*this == other); }
+    std::string Describe() const;
+    int Total() const;
+};
+
+// `board` is a picture of the whole board panel, 684 x 504.
+TShownBoard ReadBoard(const TImage& board);
+// What the views of `position` draw.
+TShownBoard ShownFor(const TBoardPosition& position);
+
+// The screen place of the middle of a cell's ball area, relative to the
+// board's top-left corner.
+int CellCentreX(int cell);
+int CellCentreY(int cell);
+
+// Rows in the move list, read from their white and silver backgrounds;
+// `list` is a picture of the list, 115 x 504. -1 once the list is too
+// full to tell.
+int CountListRows(const TImage& list);

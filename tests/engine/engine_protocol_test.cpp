@@ -1,0 +1,311 @@
+// The engine program's protocol, called as the function it is: answers to
+// each command, refusals that leave the game alone, and the levels' moves
+// for either side against the window's own way of asking the opponent.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ai.h"
+#include "ai_snapshot.h"
+#include "board_position.h"
+#include "engine_levels.h"
+#include "engine_moves.h"
+#include "engine_protocol.h"
+#include "engine_session.h"
+#include "tables.h"
+
+namespace {
+
+using TLines = std::vector<std::string>;
+
+// Small bounds: no command of these tests may think for long.
+TEngineBounds TestBounds() {
+    TEngineBounds bounds;
+    bounds.MaxMoveTimeMs = 2000;
+    bounds.MaxDepth = 40;
+    bounds.TableMegabytes = 1;
+    return bounds;
+}
+
+class EngineProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitTables(); }
+
+    TLines Run(const std::string& line) { return HandleCommand(line, session_); }
+
+    TLines Show() { return Run("d"); }
+
+    TEngineSession session_{TestBounds()};
+};
+
+TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
+    struct TCase {
+        std::string line;
+        TLines answer;
+    };
+    const TCase cases[] = {
+        {"isready", {"readyok"}},
+        {"isready\r", {"readyok"}},
+        {"  \t isready  ", {"readyok"}},
+        {"", {}},
+        {" \t ", {}},
+        {"stop", {}},
+        {"d",
+         {"black 9 9 9 9 9 9 9 9 9 base 0 tuz 0", "white 9 9 9 9 9 9 9 9 9 base 0 tuz 0",
+          "tomove white"}},
+        {"show",
+         {"black 9 9 9 9 9 9 9 9 9 base 0 tuz 0", "white 9 9 9 9 9 9 9 9 9 base 0 tuz 0",
+          "tomove white"}},
+        // White's 1 sows 1..9; Black's 2 ends in White's cell 1 with two
+        // balls and takes them.
+        {"position start moves 1 2", {}},
+        {"d",
+         {"black 9 1 10 10 10 10 10 10 10 base 2 tuz 0",
+          "white 0 10 10 10 10 10 10 10 10 base 0 tuz 0", "tomove white"}},
+        {"position start", {}},
+        {"d",
+         {"black 9 9 9 9 9 9 9 9 9 base 0 tuz 0", "white 9 9 9 9 9 9 9 9 9 base 0 tuz 0",
+          "tomove white"}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Run(c.line), c.answer) << "'" << c.line << "'";
+    }
+    EXPECT_FALSE(session_.QuitRequested());
+    EXPECT_EQ(Run("quit"), TLines{});
+    EXPECT_TRUE(session_.QuitRequested());
+}
+
+TEST_F(EngineProtocolTest, RecordAndCellsGiveTheSameGame) {
+    struct TCase {
+        std::string record;
+        std::string cells;
+    };
+    const TCase cases[] = {
+        {"position record 87(10) 87(10) 22", "position start moves 8 8 2"},
+        {"position record 1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68X 25 *",
+         "position start moves 8 8 2 9 2 1 6 2"},
+        {"position record 87(10) 87(10) moves 2 9", "position start moves 8 8 2 9"},
+        {"position record", "position start"},
+        {"position record moves 5", "position start moves 5"},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_EQ(Run(c.record), TLines{}) << c.record;
+        const TLines fromRecord = Show();
+        const std::vector<TGameState> earlier = session_.Earlier();
+        ASSERT_EQ(Run(c.cells), TLines{}) << c.cells;
+        EXPECT_EQ(fromRecord, Show()) << c.record;
+        EXPECT_EQ(earlier, session_.Earlier()) << c.record;
+    }
+    // Four moves: White to move again.
+    Run("position record 87(10) 87(10) 22 99(22)");
+    EXPECT_EQ(Show().back(), "tomove white");
+    EXPECT_EQ(session_.Earlier().size(), 4u);
+    EXPECT_EQ(session_.Earlier().front(), TGameState::Start());
+}
+
+TEST_F(EngineProtocolTest, BadInputIsRefusedInOneLineAndChangesNothing) {
+    ASSERT_EQ(Run("position start moves 4 4"), TLines{});
+    const TLines before = Show();
+    const std::string binary("\x01\xff\x00go\x7f", 6);
+    const std::string tooLong(MaxCommandLength + 1, 'x');
+    const std::string longIsready = "isready" + std::string(MaxCommandLength, ' ');
+    const std::string lines[] = {
+        "foo",
+        "quit now",
+        "isready please",
+        "position",
+        "position nowhere",
+        "position start 5",
+        "position start moves 10",
+        "position start moves -1",
+        "position start moves x",
+        "position start moves 1 0",    // a pass while Black has balls
+        "position start moves 1 2 1",  // White's cell 1 was emptied
+        "position record 11(10)",      // the record says what did not happen
+        "position record 87(10) 87(12)",
+        "position record 1. 87(10) xx",
+        "go",
+        "go level",
+        "go level 2",
+        "go level 7",
+        "go level -1",
+        "go depth 0",
+        "go depth 41",
+        "go depth 99999999999999999999999999",
+        "go movetime -5",
+        "go movetime 2001",
+        "go movetime 1.5",
+        "go movetime 10 depth 3",
+        "go nodes 5",
+        "go infinite",
+        binary,
+        tooLong,
+        longIsready,
+    };
+    for (const std::string& line : lines) {
+        const TLines answer = Run(line);
+        ASSERT_EQ(answer.size(), 1u) << line.substr(0, 60);
+        EXPECT_EQ(answer[0].rfind("error ", 0), 0u) << answer[0];
+        EXPECT_LE(answer[0].size(), 400u) << line.substr(0, 60);
+        for (const char c : answer[0]) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7f) << line.substr(0, 60);
+        }
+        EXPECT_EQ(Show(), before) << line.substr(0, 60);
+    }
+    EXPECT_FALSE(session_.QuitRequested());
+}
+
+TEST_F(EngineProtocolTest, MasterAnswersWithInfoLinesAndALegalMove) {
+    const std::regex info("info depth \\d+ score -?\\d+ nodes \\d+ nps \\d+ time \\d+");
+    const std::string positions[] = {"position start", "position start moves 1 2 9",
+                                     "position record 87(10) 87(10) 22 99(22) 23"};
+    for (const std::string& position : positions) {
+        ASSERT_EQ(Run(position), TLines{});
+        const TGameState state = session_.Position();
+        for (const std::string go : {"go depth 3", "go movetime 0", "go movetime 20"}) {
+            const TLines answer = Run(go);
+            ASSERT_GE(answer.size(), 2u) << position << " / " << go;
+            for (size_t i = 0; i + 1 < answer.size(); ++i) {
+                EXPECT_TRUE(std::regex_match(answer[i], info)) << answer[i];
+            }
+            const std::string& best = answer.back();
+            ASSERT_EQ(best.rfind("bestmove ", 0), 0u) << best;
+            const int cell = std::stoi(best.substr(9));
+            ASSERT_TRUE(cell >= 1 && cell <= 9) << best;
+            EXPECT_GT(state.Cells[PlayerPit[state.ToMove][cell]], 0) << position << " / " << go;
+        }
+        EXPECT_EQ(session_.Position(), state) << "thinking changed the game";
+    }
+}
+
+TEST_F(EngineProtocolTest, SideWithoutABallAnswersZero) {
+    // White's row is empty and Black may go on; White must pass.
+    TGameState state;
+    state.Cells[12] = 5;
+    state.Bases[1] = 70;
+    state.Bases[2] = 87 - 5;
+    state.ToMove = 1;
+    session_.SetGame(state, {});
+    for (const std::string go : {"go level 1", "go level 5", "go depth 5", "go movetime 10"}) {
+        const TLines answer = Run(go);
+        ASSERT_FALSE(answer.empty()) << go;
+        EXPECT_EQ(answer.back(), "bestmove 0") << go;
+    }
+}
+
+TEST(EngineMovesTest, PassesOnlyWithoutABallAndNothingAfterTheEnd) {
+    InitTables();
+    std::string reason;
+    TGameState start = TGameState::Start();
+    EXPECT_FALSE(PlayMove(start, 0, reason));
+    EXPECT_EQ(start, TGameState::Start());
+
+    TGameState empty;
+    empty.Cells[12] = 5;
+    empty.Bases[1] = 70;
+    empty.Bases[2] = 82 - 5;
+    empty.ToMove = 1;
+    EXPECT_FALSE(PlayMove(empty, 3, reason));
+    ASSERT_TRUE(PlayMove(empty, 0, reason)) << reason;
+    EXPECT_EQ(empty.ToMove, 2);
+
+    TGameState won = TGameState::Start();
+    won.Bases[2] = 82;
+    EXPECT_EQ(GameResultOf(won), 2);
+    EXPECT_FALSE(PlayMove(won, 1, reason));
+    EXPECT_EQ(won.ToMove, 1);
+}
+
+// Positions of a game of random moves, each side to move in turn.
+std::vector<TGameState> PlayedStates(uint32_t seed, int32_t count) {
+    std::mt19937 random(seed);
+    std::vector<TGameState> states;
+    TGameState state = TGameState::Start();
+    while (static_cast<int32_t>(states.size()) < count) {
+        std::vector<int32_t> cells;
+        for (int32_t n = 1; n <= 9; ++n) {
+            if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
+                cells.push_back(n);
+            }
+        }
+        std::string reason;
+        const int32_t cell = cells.empty() ? 0 : cells[random() % cells.size()];
+        if (GameResultOf(state) != 0 || !PlayMove(state, cell, reason)) {
+            state = TGameState::Start();
+            continue;
+        }
+        states.push_back(state);
+    }
+    return states;
+}
+
+// The board's rows, bases and tuz swapped: the same game with the players'
+// parts exchanged.
+TGameState Swapped(const TGameState& state) {
+    TGameState swapped;
+    for (int32_t n = 1; n <= 9; ++n) {
+        swapped.Cells[n] = state.Cells[n + 9];
+        swapped.Cells[n + 9] = state.Cells[n];
+    }
+    swapped.Bases[1] = state.Bases[2];
+    swapped.Bases[2] = state.Bases[1];
+    swapped.Tuz[1] = state.Tuz[2];
+    swapped.Tuz[2] = state.Tuz[1];
+    swapped.ToMove = OtherPlayer[state.ToMove];
+    return swapped;
+}
+
+// The window asks the opponent for Black's move through AiSnapshot; the
+// engine must ask it the same for Black, and the same, mirrored, for White.
+TEST(EngineLevelsTest, EitherSideGetsTheWindowsChoice) {
+    InitTables();
+    const int32_t savedDepth = AiDepth;
+    TSilentBoardView view;
+    TBoardPosition board(view);
+    for (const TGameState& state : PlayedStates(2024, 120)) {
+        const TGameState black = state.ToMove == 2 ? state : Swapped(state);
+        std::copy(black.Cells, black.Cells + 19, board.CellCount);
+        std::copy(black.Bases, black.Bases + 3, board.BaseCount);
+        std::copy(black.Tuz, black.Tuz + 3, board.Tuz);
+        ASSERT_EQ(MoverSnapshot(black), AiSnapshot(board));
+        for (const int32_t level : {1, 3, 5}) {
+            AiDepth = level;
+            TAi ai;
+            ai.Position = AiSnapshot(board);
+            const int32_t expected = ai.ChooseMove();
+            AiDepth = 1;
+            EXPECT_EQ(ChooseAtLevel(state, level).Cell, expected) << "level " << level;
+            EXPECT_EQ(AiDepth, 1) << "the level leaked out";
+        }
+    }
+    AiDepth = savedDepth;
+}
+
+// The moves of every line of `levels` half-moves, counted on the board's
+// own moves.
+int64_t LinesOfPlay(const TGameState& state, int32_t levels) {
+    int64_t moves = 0;
+    for (int32_t n = 1; n <= 9 && levels > 0; ++n) {
+        TGameState next = state;
+        std::string reason;
+        if (state.Cells[PlayerPit[state.ToMove][n]] > 0 && PlayMove(next, n, reason)) {
+            moves += 1 + LinesOfPlay(next, levels - 1);
+        }
+    }
+    return moves;
+}
+
+TEST(EngineLevelsTest, NodesAreTheMovesOfTheLookAhead) {
+    InitTables();
+    for (const TGameState& state : PlayedStates(77, 6)) {
+        for (const int32_t level : {1, 3, 5}) {
+            EXPECT_EQ(ChooseAtLevel(state, level).Nodes, LinesOfPlay(state, level)) << level;
+        }
+    }
+}
+
+}  // namespace

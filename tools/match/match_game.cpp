@@ -1,0 +1,103 @@
+#include "match_game.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "state_move.h"
+#include "zobrist.h"
+
+namespace {
+
+int32_t RandomCell(std::mt19937& random, const TGameState& state) {
+    int32_t cells[9];
+    int32_t count = 0;
+    const int32_t first = state.ToMove == 1 ? 0 : 9;
+    for (int32_t n = 1; n <= 9; ++n) {
+        if (state.Cells[first + n] > 0) {
+            cells[count++] = n;
+        }
+    }
+    return count == 0 ? 0 : cells[random() % static_cast<uint32_t>(count)];
+}
+
+std::string DescribeCycle(const std::vector<std::pair<int32_t, int32_t>>& moves, std::size_t from) {
+    std::string text;
+    for (std::size_t i = from; i < moves.size(); ++i) {
+        text += (text.empty() ? "" : " ") + std::to_string(moves[i].first) + ":" +
+                std::to_string(moves[i].second);
+    }
+    return text;
+}
+
+}  // namespace
+
+TOpening DrawOpening(std::mt19937& random, int32_t plies, int32_t maxLead) {
+    for (;;) {
+        TOpening opening{TGameState::Start(), {}};
+        for (int32_t ply = 0; ply < plies && StateGameResult(opening.State) == 0; ++ply) {
+            const int32_t cell = RandomCell(random, opening.State);
+            opening.Moves.push_back(cell);
+            PlayStateMove(opening.State, cell);
+        }
+        const TGameState& state = opening.State;
+        if (StateGameResult(state) == 0 && std::abs(state.Bases[1] - state.Bases[2]) <= maxLead) {
+            return opening;
+        }
+    }
+}
+
+TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer& second,
+                      int32_t maxPlies) {
+    first.NewGame();
+    second.NewGame();
+    TGameOutcome outcome;
+    TGameState state = opening.State;
+    std::vector<TGameState> earlier;
+    std::vector<std::pair<int32_t, int32_t>> moves;  // (player, cell) of every half-move
+    // Where each position was last seen, by index into `moves`, and how often.
+    std::unordered_map<uint64_t, std::pair<std::size_t, int32_t>> seen;
+    seen[ZobristKey(state)] = {0, 1};
+    for (int32_t ply = 0; ply < maxPlies; ++ply) {
+        outcome.Result = StateGameResult(state);
+        if (outcome.Result != 0) {
+            break;
+        }
+        TMatchPlayer& mover = state.ToMove == 1 ? first : second;
+        const bool canMove = NonEmptyCells(state, state.ToMove) > 0;
+        const int32_t cell = canMove ? mover.Choose(state, earlier) : 0;
+        moves.emplace_back(state.ToMove, cell);
+        earlier.push_back(state);
+        PlayStateMove(state, cell);
+        ++outcome.Plies;
+        auto& [at, count] = seen[ZobristKey(state)];
+        if (++count == 3) {
+            outcome.ThreeTimes = true;
+            outcome.Cycle = DescribeCycle(moves, at);
+            break;
+        }
+        at = moves.size();
+    }
+    if (outcome.Result == 0 && !outcome.ThreeTimes) {
+        outcome.Result = StateGameResult(state);
+    }
+    if (outcome.Result == 0 && outcome.Cycle.empty()) {
+        // Still going: show the last stretch of play.
+        outcome.Cycle = DescribeCycle(moves, moves.size() > 24 ? moves.size() - 24 : 0);
+    }
+    outcome.Final = state;
+    return outcome;
+}
+
+std::string DescribeState(const TGameState& state) {
+    std::string text = "lower";
+    for (int32_t cell = 1; cell <= 9; ++cell) {
+        text += " " + std::to_string(state.Cells[cell]);
+    }
+    text += " | upper";
+    for (int32_t cell = 10; cell <= 18; ++cell) {
+        text += " " + std::to_string(state.Cells[cell]);
+    }
+    return text + " | bases " + std::to_string(state.Bases[1]) + ":" +
+           std::to_string(state.Bases[2]) + " | tuz " + std::to_string(state.Tuz[1]) + ":" +
+           std::to_string(state.Tuz[2]) + " | to move " + std::to_string(state.ToMove);
+}
