@@ -336,6 +336,14 @@ private slots:
         QCOMPARE(form.ReviewedMoves(), -1);
         QVERIFY(ViewsShow(*form.Board, *form.Board));
 
+        // A hint is for the game: it brings the game back on the board.
+        form.MasterSearch = [](const TGameState&, const std::vector<TGameState>&,
+                               const TMasterLimits&) { return 4; };
+        form.lvRep->setCurrentItem(form.lvRep->topLevelItem(0));
+        form.mnHint->trigger();
+        QCOMPARE(form.ReviewedMoves(), -1);
+        QVERIFY(ViewsShow(*form.Board, *form.Board));
+
         // A take-back while reviewing works on the game and shows it.
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(0));
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
