@@ -192,7 +192,6 @@ bool TForm1::RestoreKeptGame(QString& why) {
     GameStarted = started;
     PlayComputer = play == "computer";
     N9->setChecked(PlayComputer);
-    ApplyLevel(QString::fromStdString(game.Tag(kLevelTag)));
     if (opened) {
         for (const TRecordTag& tag : game.Tags) {
             if (tag.Name.rfind("Talvoro", 0) != 0) {
@@ -200,6 +199,8 @@ bool TForm1::RestoreKeptGame(QString& why) {
             }
         }
     }
+    // Last: choosing the level keeps the game, which must be whole by then.
+    ApplyLevel(QString::fromStdString(game.Tag(kLevelTag)));
     return true;
 }
 
