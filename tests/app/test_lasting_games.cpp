@@ -456,6 +456,35 @@ private slots:
         QVERIFY(ShowsPositionAfter(again, 5));
     }
 
+    // An opened game keeps its own tags across runs, also when the level it
+    // brings back differs from the one the program starts with.
+    void anOpenedGameKeepsItsTagsAcrossRuns() {
+        const QString path = Path("named.pgn");
+        WriteBytes(path,
+                   QByteArray::fromStdString(WriteGameRecords({Game("Анна", "Борис", {2, 3})})));
+        {
+            TForm1 form;
+            form.RestoreSession();
+            QVERIFY(form.OpenGameFile(path));
+            form.MiddleLevel->trigger();
+        }
+        for (int run = 0; run < 2; ++run) {
+            AiDepth = 1;
+            QSettings().remove(QStringLiteral("level"));
+            TForm1 again;
+            again.RestoreSession();
+            QCOMPARE(AiDepth, 3);
+            QCOMPARE(again.MoveTop, 3);
+        }
+        TForm1 last;
+        last.RestoreSession();
+        QVERIFY(last.SaveGameFile(Path("named-again.pgn")));
+        const QString text = QString::fromUtf8(FileBytes(Path("named-again.pgn")));
+        QVERIFY2(text.contains(QStringLiteral("[White \"Анна\"]")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("[Date \"2024.12.26\"]")));
+        QVERIFY(!text.contains(QStringLiteral("Talvoro")));
+    }
+
     void aFinishedGameIsKeptUntilANewGame() {
         {
             TForm1 form;
