@@ -20,6 +20,10 @@ void TForm1::CellClick(TCell* view) {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    // A click on an earlier position shown for review plays on from there.
+    if (reviewed_ >= 0 && !ContinueFromReview(view)) {
+        return;
+    }
 
     const int32_t number = view->Number();
     const int32_t side = view->Side();

@@ -33,6 +33,7 @@ void TForm1::HintClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    ReturnToLive();  // the hint is for the game, not for a reviewed position
     std::optional<int32_t> cell;
     {
         const ScopedCursor hourglass(Qt::WaitCursor);

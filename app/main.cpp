@@ -12,6 +12,7 @@
 #include <string>
 
 #include "delay.h"
+#include "game_board.h"
 #include "main_window.h"
 
 namespace {
@@ -78,11 +79,33 @@ private:
     bool painted_ = false;
 };
 
+// A test aid, idle unless TALVORO_TEST_CLICKS is set (e.g. "3 5"): once the
+// window shows, clicks those cells of the lower row one after another and
+// then prints "clicked 3 5"; the tests kill the program after that line.
+void ClickWhenShown(TForm1& form) {
+    const QString numbers = qEnvironmentVariable("TALVORO_TEST_CLICKS");
+    if (numbers.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, &form, [&form, numbers] {
+        for (const QString& number : numbers.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int cell = number.toInt();
+            if (cell >= 1 && cell <= 9) {
+                form.CellClick(form.Board->CellView[cell]);
+            }
+        }
+        std::printf("clicked %s\n", qUtf8Printable(numbers));
+        std::fflush(stdout);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
+    // Settings in ~/.config/talvoro/, the kept game in ~/.local/share/talvoro/talvoro/.
+    QApplication::setOrganizationName(QStringLiteral("talvoro"));
     // Ties the window to the installed desktop entry (its name and icon in
     // the task bar on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvoro.Talvoro"));
@@ -100,10 +123,11 @@ int main(int argc, char* argv[]) {
     }
 
     TForm1 form1;
-    form1.RestoreChoices();
+    form1.RestoreSession();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
         new FirstPaintProbe(&form1);  // owned by the window
     }
     form1.show();
+    ClickWhenShown(form1);
     return app.exec();
 }

@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Help.SetMainWindow(this);
     UpdateTitle();
     LabelBoardViews();
+    SetUpLastingGames();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
     qApp->installEventFilter(this);
@@ -112,8 +113,12 @@ void TForm1::BuildMenu() {
     QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
     N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
     mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
-    mnHint = N1->addAction(QStringLiteral("Подсказка"), this, &TForm1::HintClick);
-    mnHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // The shortcuts of these come from the key handler; the menu only names them.
+    mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
+    mnHint = N1->addAction(QStringLiteral("Подсказка\tCtrl+H"), this, &TForm1::HintClick);
+    N1->addSeparator();
+    mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
+    mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);
     N1->addSeparator();
     N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
     N9->setCheckable(true);
@@ -198,6 +203,21 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         case TKeyCommand::PlayCell:
             PlayCellByKey(key - entry->firstKey + 1);
             break;
+        case TKeyCommand::Redo:
+            mnRedoClick();
+            break;
+        case TKeyCommand::Hint:
+            HintClick();
+            break;
+        case TKeyCommand::Open:
+            OpenClick();
+            break;
+        case TKeyCommand::Save:
+            SaveClick();
+            break;
+        case TKeyCommand::ReviewStart:
+            ReviewStart();
+            break;
     }
 }
 
@@ -220,6 +240,7 @@ void TForm1::N8Click() {
 }
 
 void TForm1::StartNewGame() {
+    ClearGameExtras();
     Board->NewGame();
     Board->Finished = false;
     MoveTop = 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ai.h"
+#include "game_record.h"
 #include "help_window.h"
 #include "master_job.h"
 #include "move_record.h"
@@ -80,6 +81,22 @@ public:
     void N3Click();
     void mnRulesClick();
 
+    // Games that last (game_files.cpp, review.cpp, redo.cpp, kept_game.cpp,
+    // settings.cpp). RestoreSession reads the settings and the kept game and
+    // from then on keeps both; a window that never calls it stores nothing.
+    void RestoreSession();
+    void OpenClick();
+    void SaveClick();
+    bool OpenGameFile(const QString& path);
+    bool SaveGameFile(const QString& path);
+    void mnRedoClick();
+    // Shows the position after `moves` filed moves; 0 is the start.
+    void ReviewMoves(int32_t moves);
+    // The number of moves of the position shown, or -1 for the live one.
+    int32_t ReviewedMoves() const { return reviewed_; }
+    // The moves a take-back removed, the next one to play again last.
+    const std::vector<TMoveRecord>& RedoMoves() const { return redo_; }
+
     // True while a move, the computer's reply or a take-back is being shown.
     bool Working() const { return working_; }
 
@@ -88,6 +105,9 @@ public:
 
     QAction* N8 = nullptr;
     QAction* mnBack = nullptr;
+    QAction* mnRedo = nullptr;
+    QAction* mnOpen = nullptr;
+    QAction* mnSave = nullptr;
     QAction* N9 = nullptr;
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
@@ -132,6 +152,34 @@ private:
     void GameChanged();
     void PlayCellByKey(int number);
     void LabelBoardViews();
+
+    // Games that last.
+    void SetUpLastingGames();
+    bool ConfirmEndOfGame();
+    bool LoadGameFile(const QString& path);
+    void FillGame(const std::vector<TMoveRecord>& moves, bool finished);
+    TGameRecord RecordOfGame() const;
+    void ReviewStart();
+    void ReviewSelectedRow();
+    void ReturnToLive();
+    bool ContinueFromReview(const TCell* view);
+    void ClearGameExtras();
+    void NoteFiledMove(const TMoveRecord& record);
+    void NoteTakenBack(const TMoveRecord& record);
+    void KeepGame();
+    bool RestoreKeptGame(QString& why);
+    void SetKeptGameAside(const QString& why);
+    void RestoreSettings();
+    void FinishInterruptedReply();
+    void StoreSettings() const;
+    void ApplyLevel(const QString& level);
+
+    std::vector<TMoveRecord> redo_;
+    std::vector<TRecordTag> openedTags_;  // the tags of a game opened from a file
+    int32_t reviewed_ = -1;
+    bool keeping_ = false;    // the kept game and the settings are written
+    bool filling_ = false;    // a whole game is being put on the list
+    bool justFiled_ = false;  // a move was filed and the turn has not yet passed
 
     bool working_ = false;
     // From the filing of the person's move to the end of the computer's reply.

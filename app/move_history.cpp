@@ -36,6 +36,7 @@ void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
     ++MoveTop;
 
     lvRep->scrollToItem(row);
+    NoteFiledMove(History[MoveTop - 1]);
     GameChanged();
 }
 
@@ -46,6 +47,7 @@ void TForm1::mnBackClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    ReturnToLive();
 
     if (!Board->UndoMove(History[MoveTop - 1])) {
         return;
@@ -56,6 +58,7 @@ void TForm1::mnBackClick() {
     if (index >= 0) {
         delete lvRep->takeTopLevelItem(index);
     }
+    NoteTakenBack(History[MoveTop]);
     GameChanged();
 }
 

@@ -6,7 +6,7 @@
 #include <Qt>
 #include <vector>
 
-enum class TKeyCommand { NewGame, TakeBack, PlayCell };
+enum class TKeyCommand { NewGame, TakeBack, PlayCell, Redo, Hint, Open, Save, ReviewStart };
 
 struct TWindowKey {
     int firstKey;  // a Qt::Key; with lastKey a range of keys

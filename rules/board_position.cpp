@@ -340,6 +340,15 @@ bool TBoardPosition::HoldsValidPosition() const {
     return total == kTotalBalls;
 }
 
+void TBoardPosition::CopyPosition(const TBoardPosition& source) {
+    if (busy_) {
+        return;
+    }
+    const ScopedFlag busy(busy_);
+    Restore(source.Save());
+    ShowWholePosition();
+}
+
 TBoardPosition::Snapshot TBoardPosition::Save() const {
     Snapshot saved{};
     for (int32_t cell = 1; cell <= 18; ++cell) {

@@ -41,6 +41,10 @@ public:
     // for a record this position cannot have come from or when a view
     // failed during the take-back.
     bool UndoMove(TMoveRecord record);
+    // Takes over the counts and tuz of `source` and shows the whole position
+    // at once, without pauses or flashes. Nothing while a move, a take-back
+    // or a new game is being carried out.
+    void CopyPosition(const TBoardPosition& source);
     // 0 the game goes on, 1 or 2 that player has won, 3 a draw.
     uint8_t CheckGameEnd() const;
     // How many of the player's nine cells hold a ball.

@@ -50,6 +50,18 @@ TGameBoard::TGameBoard(QWidget* owner)
     NewGame();
 }
 
+void TGameBoard::ShowPosition(const TBoardPosition& shown) {
+    // The count first: a cell that shows the tuz mark only remembers it, and
+    // taking the mark away shows the remembered balls.
+    for (int32_t cell = 1; cell <= 18; ++cell) {
+        CellView[cell]->SetCount(shown.CellCount[cell]);
+        CellView[cell]->SetTuz(shown.IsTuz(cell));
+    }
+    for (int32_t player = 1; player <= 2; ++player) {
+        BaseView[player]->SetCount(shown.BaseCount[player]);
+    }
+}
+
 void TGameBoard::CellSetCount(int32_t cell, int32_t count) {
     BeforeOperation("CellSetCount");
     if (IsCellIndex(cell)) {

@@ -31,6 +31,10 @@ public:
     // so that what the window says about the views keeps up with them.
     std::function<void()> OnShown;
 
+    // Shows `shown` on the views at once and leaves this position as it is;
+    // ShowPosition(*this) brings this position back on the views.
+    void ShowPosition(const TBoardPosition& shown);
+
     // From now on moves and take-backs are carried out without pauses or
     // flashes; used when the program is closing in the middle of a move.
     void SkipPauses(bool skip) { skipPauses_ = skip; }

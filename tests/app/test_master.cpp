@@ -139,10 +139,9 @@ private slots:
         const int levels = game.indexOf(QStringLiteral("Уровень компьютера"));
         QVERIFY(levels >= 0);
         QCOMPARE(game.value(levels + 1), QStringLiteral("Время на ход"));
-        const int hint = game.indexOf(QStringLiteral("Подсказка"));
+        const int hint = game.indexOf(QStringLiteral("Подсказка\tCtrl+H"));
         QVERIFY(hint > game.indexOf(QStringLiteral("Вернуть ход")));
         QVERIFY(hint < game.indexOf(QStringLiteral("-")));
-        QCOMPARE(form.mnHint->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
 
         QMenu* times = GameMenu(form)->actions().at(levels + 1)->menu();
         QCOMPARE(Captions(times->actions()), QStringList({"0,2 с", "1 с", "3 с", "10 с"}));

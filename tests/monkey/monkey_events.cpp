@@ -21,18 +21,20 @@ struct TWeighted {
 
 // Mostly clicks, as in play; take-backs often enough to unwind games; new
 // games and exits rarely, so that games get long and some of them end.
-constexpr std::array<TWeighted, 14> kEvents = {{
-    {TEventKind::ClickLower, 686, "click lower"},
+constexpr std::array<TWeighted, 16> kEvents = {{
+    {TEventKind::ClickLower, 656, "click lower"},
     {TEventKind::ClickUpper, 170, "click upper"},
     {TEventKind::CtrlZ, 40, "Ctrl+Z"},
     {TEventKind::CtrlR, 6, "Ctrl+R"},
     {TEventKind::CtrlShiftR, 3, "Ctrl+Shift+R"},
+    {TEventKind::CtrlY, 20, "Ctrl+Y"},
     {TEventKind::MenuComputer, 20, "menu computer"},
     {TEventKind::MenuBeginner, 15, "menu level 1"},
     {TEventKind::MenuMiddle, 15, "menu level 3"},
     {TEventKind::MenuHigh, 10, "menu level 5"},
     {TEventKind::MenuNewGame, 3, "menu new game"},
     {TEventKind::MenuBack, 15, "menu take back"},
+    {TEventKind::MenuRedo, 10, "menu redo"},
     {TEventKind::MenuAbout, 10, "menu about"},
     {TEventKind::MenuRules, 4, "menu rules"},
     {TEventKind::MenuExit, 3, "menu exit"},
@@ -172,6 +174,7 @@ bool IsMenuCommand(TEventKind kind) {
         case TEventKind::CtrlZ:
         case TEventKind::CtrlR:
         case TEventKind::CtrlShiftR:
+        case TEventKind::CtrlY:
             return false;
         default:
             return true;
@@ -195,6 +198,9 @@ TDelivery Deliver(const TMonkeyEvent& event, TForm1& form) {
         case TEventKind::CtrlShiftR:
             PressKey(form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
             return TDelivery::Delivered;
+        case TEventKind::CtrlY:
+            PressKey(form, Qt::Key_Y, Qt::ControlModifier);
+            return TDelivery::Delivered;
         case TEventKind::MenuComputer:
             return Trigger(form.N9);
         case TEventKind::MenuBeginner:
@@ -207,6 +213,8 @@ TDelivery Deliver(const TMonkeyEvent& event, TForm1& form) {
             return Trigger(form.N8);
         case TEventKind::MenuBack:
             return Trigger(form.mnBack);
+        case TEventKind::MenuRedo:
+            return Trigger(form.mnRedo);
         case TEventKind::MenuAbout:
             return Trigger(form.N3);
         case TEventKind::MenuRules:

@@ -1,0 +1,7 @@
+// Where the game in progress is kept between runs.
+#pragma once
+
+#include <QString>
+
+// The kept game's file in the user's data folder.
+QString KeptGamePath();

@@ -1,0 +1,16 @@
+// Reading and writing record files on disk, with reasons in the program's
+// words when that fails.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "game_record.h"
+
+// Reads every game of the file. False, with `why` a sentence for the
+// person, when the file cannot be read or its text is refused.
+bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why);
+
+// Writes `text` to the file whole or not at all: a failed write leaves an
+// earlier file as it was. False, with `why`, on failure.
+bool WriteRecordFile(const QString& path, const std::string& text, QString& why);
