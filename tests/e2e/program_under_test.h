@@ -41,10 +41,10 @@ public:
     int ListRows();
     // Waits until the board, read twice `settleMs` apart, shows the same;
     // returns what it shows.
-    TShownBoard WaitBoardAtRest(int settleMs = 350, int timeoutMs = 60000);
+    TShownBoard WaitBoardAtRest(int settleMs = 350, int timeoutMs = 30000);
     // Waits until the board shows `expected` and the list `rows` rows
     // (-1: the list is not looked at); false on timeout.
-    bool WaitBoard(const TShownBoard& expected, int rows, int timeoutMs = 60000);
+    bool WaitBoard(const TShownBoard& expected, int rows, int timeoutMs = 30000);
 
     void ClickCell(int cell);
 
