@@ -62,6 +62,11 @@ struct TCloseCase {
     bool duringTakeBack;
 };
 
+void PrintTo(const TCloseCase& close, std::ostream* out) {
+    *out << (close.way == TCloseWay::WindowManager ? "close request" : "menu Выход")
+         << (close.duringTakeBack ? " during a take-back" : " during a move");
+}
+
 class CloseDuringWork : public E2eTest, public ::testing::WithParamInterface<TCloseCase> {};
 
 TEST_P(CloseDuringWork, YesEndsTheProcess) {
