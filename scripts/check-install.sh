@@ -2,7 +2,8 @@
 # Installs a build into a throwaway prefix and checks the installed tree the
 # way a desktop reads it: the program, its menu entry, its icons and its
 # software-centre description; then starts the installed program once on
-# Qt's offscreen platform. Needs no display.
+# Qt's offscreen platform, and drives it briefly on a private X server
+# (Xvfb) if the end-to-end suite is built. Needs no display.
 # Usage: scripts/check-install.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,6 +84,21 @@ if [ -x "$program" ]; then
         true
     grep -q "^first-paint-ms " <<<"$started" ||
         fail "the installed program did not start and paint its window"
+fi
+
+# The installed program driven through a private X server: a take-back
+# by key, the about box, and a close answered Yes ending it with status 0.
+e2e="$build/tests/e2e/talvoro_e2e"
+if [ -x "$program" ] && [ -x "$e2e" ]; then
+    status=0
+    "$e2e" --program="$program" \
+        --gtest_filter='Holds/TakeBackKey.*/1:E2eTest.AboutBox*:Ways/CloseAtRest.*/1' \
+        >"$prefix/e2e.log" 2>&1 || status=$?
+    if [ "$status" -eq 77 ]; then
+        skip Xvfb xvfb
+    elif [ "$status" -ne 0 ]; then
+        fail "the installed program failed its end-to-end run: $(tail -n 30 "$prefix/e2e.log")"
+    fi
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -9,6 +9,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev           # tests and benchmarks
     fonts-dejavu-core                       # the labels' face
     xvfb xauth                              # a virtual screen for screenshots
+    openbox libx11-dev libxtst-dev          # the end-to-end tests: a window manager, XTest
     desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the .deb
     clang libclang-rt-14-dev                # the fuzz targets (libFuzzer)
 )

@@ -25,4 +25,6 @@ cmake --build build-sanitize -- -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+# The end-to-end suite drives the normal build's program; here it would
+# only repeat that run several times slower.
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE e2e

@@ -77,6 +77,10 @@ std::string TShownBoard::Describe() const {
     return text.str();
 }
 
+void PrintTo(const TShownBoard& shown, std::ostream* out) {
+    *out << shown.Describe();
+}
+
 TShownBoard ReadBoard(const TImage& board) {
     TShownBoard shown;
     for (int cell = 1; cell <= 18; ++cell) {

@@ -3,6 +3,7 @@
 // the move list shows.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "x_screen.h"
@@ -24,6 +25,9 @@ struct TShownBoard {
     std::string Describe() const;
     int Total() const;
 };
+
+// How a failed comparison prints it.
+void PrintTo(const TShownBoard& shown, std::ostream* out);
 
 // `board` is a picture of the whole board panel, 684 x 504.
 TShownBoard ReadBoard(const TImage& board);

@@ -27,6 +27,12 @@ struct TNewGameCase {
     const char* answer;
 };
 
+void PrintTo(const TNewGameCase& test, std::ostream* out) {
+    static const char* const kWays[] = {"Ctrl+R", "Ctrl+Shift+R", "menu by mouse",
+                                        "menu by keyboard"};
+    *out << kWays[static_cast<int>(test.given)] << ", " << test.answer;
+}
+
 class NewGame : public E2eTest, public ::testing::WithParamInterface<TNewGameCase> {};
 
 TEST_P(NewGame, AskedAndAnswered) {
@@ -71,6 +77,10 @@ struct TCloseAtRestCase {
     bool byMenu;
     const char* answer;
 };
+
+void PrintTo(const TCloseAtRestCase& test, std::ostream* out) {
+    *out << (test.byMenu ? "menu Выход" : "close request") << ", " << test.answer;
+}
 
 class CloseAtRest : public E2eTest, public ::testing::WithParamInterface<TCloseAtRestCase> {};
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 TE2eConfig& E2eConfig() {
     static TE2eConfig config;
@@ -44,8 +45,11 @@ TProgramUnderTest& E2eTest::Start(const std::map<std::string, std::string>& extr
     ++starts_;
     Note("start the program (" + std::to_string(starts_) + ")");
     app_ = std::make_unique<TProgramUnderTest>(*x_, E2eConfig().program, workDir_, extraEnv);
-    const TWindowInfo main = app_->WaitMainWindow();
-    EXPECT_NE(main.id, 0u) << "the main window never showed the start position";
+    if (app_->WaitMainWindow().id == 0) {
+        // Nothing the test goes on to do would mean anything.
+        throw std::runtime_error("the main window never showed the start position (see " +
+                                 workDir_ + "/program.log)");
+    }
     return *app_;
 }
 

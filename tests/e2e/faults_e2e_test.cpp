@@ -45,7 +45,8 @@ TEST_P(NewGameKey, OnePressAsksOnce) {
 
     Note("Ctrl+R held " + std::to_string(holdMs) + " ms, answered Нет");
     CtrlKey(Dpy(), XK_r, holdMs);
-    ASSERT_TRUE(app.AnswerBox(kQuestion, "Нет"));
+    // Any box: its title is the business of QuestionTitleIsTheGame.
+    ASSERT_TRUE(app.AnswerBox("", "Нет"));
     EXPECT_TRUE(NoBoxFor(app, 1500));
     EXPECT_EQ(app.ReadShownBoard(), replay.Shown());
     EXPECT_EQ(app.ListRows(), 2);
@@ -60,6 +61,11 @@ struct TCloseCase {
     TCloseWay way;
     bool duringTakeBack;
 };
+
+void PrintTo(const TCloseCase& close, std::ostream* out) {
+    *out << (close.way == TCloseWay::WindowManager ? "close request" : "menu Выход")
+         << (close.duringTakeBack ? " during a take-back" : " during a move");
+}
 
 class CloseDuringWork : public E2eTest, public ::testing::WithParamInterface<TCloseCase> {};
 
@@ -83,7 +89,7 @@ TEST_P(CloseDuringWork, YesEndsTheProcess) {
         Note("menu Игра > Выход");
         ASSERT_TRUE(app.ChooseByMouse(kGameMenu, {kExit}));
     }
-    ASSERT_TRUE(app.AnswerBox(kQuestion, "Да"));
+    ASSERT_TRUE(app.AnswerBox("", "Да"));
     const std::optional<int> status = app.Process().WaitExit(20000);
     ASSERT_TRUE(status.has_value()) << "the process is still running after the confirmed close";
     EXPECT_EQ(*status, 0);

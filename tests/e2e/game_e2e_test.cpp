@@ -48,6 +48,10 @@ struct TLevelCase {
     bool byKeys;
 };
 
+void PrintTo(const TLevelCase& test, std::ostream* out) {
+    *out << "level " << test.level << (test.byKeys ? " by keyboard" : " by mouse");
+}
+
 class Levels : public E2eTest, public ::testing::WithParamInterface<TLevelCase> {};
 
 // A few moves against the chosen level.

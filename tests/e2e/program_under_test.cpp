@@ -266,15 +266,24 @@ bool TProgramUnderTest::ChooseByMouse(int title, const std::vector<int>& items) 
 }
 
 bool TProgramUnderTest::ChooseByKeys(int title, const std::vector<int>& items) {
+    // Alt pressed and released alone puts the keyboard on the menu bar;
+    // Right moves along it, Down opens the menu with its first item lit.
     std::vector<Window> known;
-    if (!OpenMenu(title, known) || !WaitMenu(known)) {
+    for (const TWindowInfo& window : Popups()) {
+        known.push_back(window.id);
+    }
+    PressChord(Dpy(), {}, XK_Alt_L, 60);
+    SleepMs(150);
+    for (int i = 0; i < title; ++i) {
+        PressChord(Dpy(), {}, XK_Right, 40);
+        SleepMs(50);
+    }
+    PressChord(Dpy(), {}, XK_Down, 40);
+    if (!WaitMenu(known)) {
         return false;
     }
     for (size_t level = 0; level < items.size(); ++level) {
-        // A menu opened by a click highlights nothing; a submenu opened by
-        // Right highlights its first item.
-        const int downs = level == 0 ? items[level] + 1 : items[level];
-        for (int i = 0; i < downs; ++i) {
+        for (int i = 0; i < items[level]; ++i) {
             PressChord(Dpy(), {}, XK_Down, 40);
             SleepMs(30);
         }

@@ -41,10 +41,10 @@ public:
     int ListRows();
     // Waits until the board, read twice `settleMs` apart, shows the same;
     // returns what it shows.
-    TShownBoard WaitBoardAtRest(int settleMs = 350, int timeoutMs = 60000);
+    TShownBoard WaitBoardAtRest(int settleMs = 350, int timeoutMs = 30000);
     // Waits until the board shows `expected` and the list `rows` rows
     // (-1: the list is not looked at); false on timeout.
-    bool WaitBoard(const TShownBoard& expected, int rows, int timeoutMs = 60000);
+    bool WaitBoard(const TShownBoard& expected, int rows, int timeoutMs = 30000);
 
     void ClickCell(int cell);
 
@@ -54,8 +54,8 @@ public:
     // Opens menu `title` (0 "Игра", 1 "Справка") of the menu bar by a click
     // and clicks item `items[0]`; a further index picks from its submenu.
     bool ChooseByMouse(int title, const std::vector<int>& items);
-    // Opens menu `title` by a click and picks the items with the arrow keys
-    // (Right into a submenu) and Return.
+    // Opens menu `title` from the keyboard (Alt, then the arrows) and picks
+    // the items with the arrow keys (Right into a submenu) and Return.
     bool ChooseByKeys(int title, const std::vector<int>& items);
     // A new menu window that has opened, with its items.
     std::optional<TWindowInfo> WaitMenu(const std::vector<Window>& known, int timeoutMs = 10000);

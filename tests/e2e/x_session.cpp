@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -21,6 +22,15 @@ bool OnPath(const std::string& program) {
         rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
     }
     return false;
+}
+
+// Xlib's own handler ends the process on any error; a request about a
+// window that has just gone is no reason to stop the suite.
+int ReportError(Display* display, XErrorEvent* error) {
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error (request %d): %s\n", error->request_code, text);
+    return 0;
 }
 
 }  // namespace
@@ -77,6 +87,7 @@ bool TXSession::StartServer(const std::string& workDir) {
         return false;
     }
     displayName_ = ":" + number.substr(0, number.find('\n'));
+    XSetErrorHandler(ReportError);
     display_ = XOpenDisplay(displayName_.c_str());
     int event = 0, error = 0, major = 0, minor = 0;
     if (display_ == nullptr || !XTestQueryExtension(display_, &event, &error, &major, &minor)) {

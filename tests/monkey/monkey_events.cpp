@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <array>
 
@@ -90,30 +91,41 @@ void ClickCell(TForm1& form, int index) {
     ClickThroughPlatform(form.Board->CellView[static_cast<size_t>(index)]);
 }
 
-// The modifiers down, the key down and up, the modifiers up, each with
-// the modifier state a keyboard reports.
-void PressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+// The modifiers down and the key down now; the key up and the modifiers
+// up `holdMs` later, each with the modifier state a keyboard reports. As
+// on a real server, the releases arrive while the work the press started
+// is still running its pauses or showing its question.
+void PressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers, int holdMs) {
     const QPointer<QWindow> window = form.windowHandle();
-    Qt::KeyboardModifiers held;
-    auto send = [&](QEvent::Type type, int code) {
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    auto send = [window](QEvent::Type type, int code, Qt::KeyboardModifiers held) {
         if (window) {
             qt_handleKeyEvent(window, type, code, held);
         }
     };
-    send(QEvent::KeyPress, Qt::Key_Control);
-    held |= Qt::ControlModifier;
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        send(QEvent::KeyPress, Qt::Key_Shift);
+    Qt::KeyboardModifiers held = Qt::ControlModifier;
+    if (shift) {
         held |= Qt::ShiftModifier;
     }
-    send(QEvent::KeyPress, key);
-    send(QEvent::KeyRelease, key);
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        held &= ~Qt::ShiftModifier;
-        send(QEvent::KeyRelease, Qt::Key_Shift);
+    // Queued first: the press below may run the whole work inside itself.
+    QTimer::singleShot(holdMs, qApp, [send, key, held, shift] {
+        send(QEvent::KeyRelease, key, held);
+        if (shift) {
+            send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ControlModifier);
+        }
+        send(QEvent::KeyRelease, Qt::Key_Control, {});
+    });
+    send(QEvent::KeyPress, Qt::Key_Control, {});
+    if (shift) {
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier);
     }
-    held &= ~Qt::ControlModifier;
-    send(QEvent::KeyRelease, Qt::Key_Control);
+    send(QEvent::KeyPress, key, held);
+}
+
+// How long a key is held: taken from the event's cell number, which keys
+// do not use otherwise, so that a seed's sequence of events stays as it was.
+int KeyHold(const TMonkeyEvent& event) {
+    return 5 * event.Number;
 }
 
 TDelivery Trigger(QAction* action) {
@@ -190,13 +202,13 @@ TDelivery Deliver(const TMonkeyEvent& event, TForm1& form) {
             ClickCell(form, event.Number + 9);
             return TDelivery::Delivered;
         case TEventKind::CtrlZ:
-            PressKey(form, Qt::Key_Z, Qt::ControlModifier);
+            PressKey(form, Qt::Key_Z, Qt::ControlModifier, KeyHold(event));
             return TDelivery::Delivered;
         case TEventKind::CtrlR:
-            PressKey(form, Qt::Key_R, Qt::ControlModifier);
+            PressKey(form, Qt::Key_R, Qt::ControlModifier, KeyHold(event));
             return TDelivery::Delivered;
         case TEventKind::CtrlShiftR:
-            PressKey(form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+            PressKey(form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, KeyHold(event));
             return TDelivery::Delivered;
         case TEventKind::CtrlY:
             PressKey(form, Qt::Key_Y, Qt::ControlModifier);

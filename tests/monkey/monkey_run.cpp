@@ -135,6 +135,7 @@ void TMonkeyRun::DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& fo
     const bool duringWork = !Quiet(form);
     const bool duringAnimation = form.Board->Busy();
     const GameState before = duringWork ? StateOf(form) : GameState{};
+    const int32_t movesBefore = form.MoveTop;
     Log(index, event,
         duringAnimation ? "while the board moved balls"
                         : (duringWork ? "during work, between moves" : "at rest"));
@@ -161,6 +162,12 @@ void TMonkeyRun::DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& fo
         firstUnchecked_ = index;
     }
     checkPending_ = true;
+    // One press, one take-back, whatever arrives while it runs (its own
+    // release among them).
+    if (event.Kind == TEventKind::CtrlZ && !form_.isNull() && form_->MoveTop < movesBefore - 1) {
+        Fail(QStringLiteral("one Ctrl+Z took back %1 moves").arg(movesBefore - form_->MoveTop));
+        return;
+    }
     if (duringWork) {
         ++figures_.DuringWork;
         figures_.DuringAnimation += duringAnimation ? 1 : 0;
