@@ -86,6 +86,16 @@ if [ -x "$program" ]; then
         fail "the installed program did not start and paint its window"
 fi
 
+# The engine program beside it answers its protocol.
+engine="$prefix/bin/talvoro-engine"
+if [ ! -x "$engine" ]; then
+    fail "bin/talvoro-engine is missing or not executable"
+else
+    answer=$(printf 'isready\nposition start moves 2\ngo level 1\nquit\n' | timeout 60 "$engine" 2>&1) || true
+    grep -qx "readyok" <<<"$answer" && grep -q "^bestmove [1-9]$" <<<"$answer" ||
+        fail "the installed engine did not answer: $answer"
+fi
+
 # The installed program driven through a private X server: a take-back
 # by key, the about box, and a close answered Yes ending it with status 0.
 e2e="$build/tests/e2e/talvoro_e2e"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Talvoro and runs every test headless:
-# once in a normal build, whose installed tree is then checked as well, and
-# once built with AddressSanitizer and UndefinedBehaviorSanitizer. Exits
-# non-zero on any failure or report.
+# once in a normal build, whose installed tree is then checked as well,
+# then a short run of every fuzz target, and once built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any
+# failure or report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Installed tree"
 ./scripts/check-install.sh build
+
+echo "== Fuzzing the readers of outside text, briefly"
+./scripts/fuzz.sh 20
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVORO_SANITIZE=ON \
