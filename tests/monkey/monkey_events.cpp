@@ -211,7 +211,7 @@ TDelivery Deliver(const TMonkeyEvent& event, TForm1& form) {
             PressKey(form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, KeyHold(event));
             return TDelivery::Delivered;
         case TEventKind::CtrlY:
-            PressKey(form, Qt::Key_Y, Qt::ControlModifier);
+            PressKey(form, Qt::Key_Y, Qt::ControlModifier, KeyHold(event));
             return TDelivery::Delivered;
         case TEventKind::MenuComputer:
             return Trigger(form.N9);
