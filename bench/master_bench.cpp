@@ -41,6 +41,7 @@ void BM_NodesPerSecond(benchmark::State& bench) {
     }
     bench.counters["nps"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    bench.counters["nodes"] = static_cast<double>(master.LastInfo().Nodes);
 }
 BENCHMARK(BM_NodesPerSecond)->Args({0, 11})->Args({1, 11})->Unit(benchmark::kMillisecond);
 

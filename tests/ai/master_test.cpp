@@ -100,7 +100,9 @@ protected:
 };
 
 TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
-    TEvalWeights quiet;
+    TEvalWeights baseOnly;
+    baseOnly.HeldTuz = 0;
+    baseOnly.NonEmptyCell = 0;
     TEvalWeights withCaptures = TMaster().Weights();
     withCaptures.QuiescencePlies = 3;
     struct TCase {
@@ -108,11 +110,12 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         int32_t Depth;
         int32_t Positions;
     };
-    const TCase cases[] = {{quiet, 1, 600},
-                           {quiet, 3, 600},
-                           {quiet, 4, 300},
+    const TCase cases[] = {{baseOnly, 1, 600},
+                           {baseOnly, 3, 600},
+                           {baseOnly, 4, 300},
                            {withCaptures, 3, 300},
-                           {TMaster().Weights(), 4, 300}};
+                           {TMaster().Weights(), 4, 300},
+                           {TMaster().Weights(), 5, 40}};
     uint32_t seed = 1;
     for (const TCase& c : cases) {
         TMaster master(1);
