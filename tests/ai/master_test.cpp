@@ -110,12 +110,10 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         int32_t Depth;
         int32_t Positions;
     };
-    const TCase cases[] = {{baseOnly, 1, 600},
-                           {baseOnly, 3, 600},
-                           {baseOnly, 4, 300},
-                           {withCaptures, 3, 300},
-                           {TMaster().Weights(), 4, 300},
-                           {TMaster().Weights(), 5, 40}};
+    const TCase cases[] = {{baseOnly, 1, 600},          {baseOnly, 2, 600},
+                           {baseOnly, 3, 600},          {baseOnly, 4, 150},
+                           {withCaptures, 3, 300},      {TMaster().Weights(), 4, 150},
+                           {TMaster().Weights(), 5, 20}};
     uint32_t seed = 1;
     for (const TCase& c : cases) {
         TMaster master(1);
