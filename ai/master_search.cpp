@@ -95,9 +95,8 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32
             continue;
         }
         TChild& child = children[count++];
-        child.State = state;
         child.Number = number;
-        const int32_t captured = PlayStateMove(child.State, number).Captured;
+        const int32_t captured = CaptureOf(state, number);
         if (captured > 0) {
             child.Order = kCaptureOrder + captured;
         } else if (number == killers[0]) {
@@ -210,15 +209,18 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
         TChild children[9];
         const int32_t count = MakeChildren(state, tableMove, ply, children);
         for (int32_t i = 0; i < count; ++i) {
+            // Played only now: a refutation spares the moves after it.
+            TGameState child = state;
+            PlayStateMove(child, children[i].Number);
             int32_t score = 0;
             if (bestMove == 0) {
-                score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
+                score = SearchChild(child, mover, depth, alpha, beta, ply);
             } else {
                 // The first move is most often the best: the others only
                 // have to be shown no better, with a null window.
-                score = SearchChild(children[i].State, mover, depth, alpha, alpha + 1, ply);
+                score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
                 if (score > alpha && score < beta && !aborted_) {
-                    score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
+                    score = SearchChild(child, mover, depth, alpha, beta, ply);
                 }
             }
             if (aborted_) {

@@ -29,7 +29,6 @@ private:
         int32_t BaseSum;
     };
     struct TChild {
-        TGameState State;
         int32_t Number;
         int32_t Order;
     };
