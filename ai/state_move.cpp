@@ -144,6 +144,9 @@ int32_t NonEmptyCells(const TGameState& state, int32_t player) {
 }
 
 int32_t StateGameResult(const TGameState& state) {
+    if (state.Bases[1] < kHalfOfAllBalls && state.Bases[2] < kHalfOfAllBalls) {
+        return 0;  // the usual case, decided without counting the rows
+    }
     // The board's own order of tests: a later one overrides an earlier one.
     int32_t result = 0;
     if (state.Bases[1] > kHalfOfAllBalls) {
