@@ -15,6 +15,8 @@ constexpr int32_t kCaptureOrder = 1 << 24;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
+constexpr int32_t kFirstAspirationDepth = 4;
+constexpr int32_t kAspirationWindow = 60;
 
 int32_t BaseSum(const TGameState& state) {
     return state.Bases[1] + state.Bases[2];
@@ -255,12 +257,11 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     return best;
 }
 
-bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
-                               TRootMove& best) {
+bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t alphaAtStart,
+                               int32_t beta, std::vector<TRootMove>& moves, TRootMove& best) {
     const uint64_t key = ZobristKey(root);
     const int32_t mover = root.ToMove;
-    int32_t alpha = -kInfinity;
-    const int32_t beta = kInfinity;
+    int32_t alpha = alphaAtStart;
     best = {0, -kInfinity};
     path_.push_back({key, BaseSum(root)});
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -283,12 +284,21 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, std::vecto
             best = moves[i];
             alpha = std::max(alpha, score);
         }
+        if (score >= beta) {
+            // Above the window: the iteration is searched again, this move first.
+            std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(i),
+                        moves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            path_.pop_back();
+            return !aborted_;
+        }
     }
     path_.pop_back();
     if (aborted_) {
         return false;
     }
-    table_.Store(key, depth, best.Score, EBound::Exact, best.Number);
+    if (best.Score > alphaAtStart) {
+        table_.Store(key, depth, best.Score, EBound::Exact, best.Number);
+    }
     // The next iteration starts with the best and goes on in this one's order of merit.
     std::stable_sort(moves.begin(), moves.end(),
                      [](const TRootMove& a, const TRootMove& b) { return a.Score > b.Score; });
@@ -331,7 +341,19 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;
         }
         TRootMove best;
-        const bool finished = SearchRoot(root, depth, moves, best);
+        bool finished = false;
+        if (depth >= kFirstAspirationDepth && std::abs(info.Score) < kWinThreshold) {
+            // Most iterations end near the last one's score: a narrow
+            // window first, the full one only when the score falls outside.
+            const int32_t low = info.Score - kAspirationWindow;
+            const int32_t high = info.Score + kAspirationWindow;
+            finished = SearchRoot(root, depth, low, high, moves, best);
+            if (finished && (best.Score <= low || best.Score >= high)) {
+                finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+            }
+        } else {
+            finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+        }
         if (!finished) {
             // A move that beat the last iteration's choice in full is
             // better founded than that choice.

@@ -52,8 +52,9 @@ private:
     void NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply);
     // One iteration at the root; false when it was stopped before its end,
     // with `best` then holding the best of the moves it finished.
-    bool SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
-                    TRootMove& best);
+    // A score at or above `beta` ends it early with that move in front.
+    bool SearchRoot(const TGameState& root, int32_t depth, int32_t alpha, int32_t beta,
+                    std::vector<TRootMove>& moves, TRootMove& best);
 
     TTranspositionTable& table_;
     TEvalWeights weights_;
