@@ -20,9 +20,10 @@
 class TTranspositionTable;
 
 struct TMasterLimits {
-    // Thinking time. 0 or less gives a legal move at once, from a one
-    // half-move look (MaxDepth is then ignored); for a search limited by
-    // depth alone give kNoTimeLimit and MaxDepth.
+    // Thinking time. The search ends sooner when the next iteration could
+    // not finish in what is left. 0 or less gives a legal move at once,
+    // from a one half-move look (MaxDepth is then ignored); for a search
+    // limited by depth alone give kNoTimeLimit and MaxDepth.
     int64_t TimeMs = 1000;
     int32_t MaxDepth = 0;  // the deepest iteration in half-moves; 0 = only the time limits it
     // When set from another thread, the search returns at once with the

@@ -17,13 +17,11 @@ int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t pl
     const int32_t mover = state.ToMove;
     const int32_t first = mover == 1 ? 1 : 10;
     for (int32_t number = 1; number <= 9; ++number) {
-        if (state.Cells[first + number - 1] == 0) {
+        if (state.Cells[first + number - 1] == 0 || CaptureOf(state, number) == 0) {
             continue;
         }
         TGameState next = state;
-        if (PlayStateMove(next, number).Captured == 0) {
-            continue;
-        }
+        PlayStateMove(next, number);
         ++nodes;
         const int32_t result = StateGameResult(next);
         const int32_t score =

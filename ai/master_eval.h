@@ -8,9 +8,9 @@
 // The terms of the evaluation, in hundredths of a ball.
 struct TEvalWeights {
     int32_t Base = 100;           // per ball of base lead
-    int32_t HeldTuz = 0;          // for holding a tuz while the opponent holds none
-    int32_t NonEmptyCell = 0;     // per non-empty cell more than the opponent
-    int32_t QuiescencePlies = 0;  // captures played out this far beyond the horizon
+    int32_t HeldTuz = 1000;       // for holding a tuz while the opponent holds none
+    int32_t NonEmptyCell = 50;    // per non-empty cell more than the opponent
+    int32_t QuiescencePlies = 2;  // captures played out this far beyond the horizon
 };
 
 // Scores of decided games: a won game is worth kWinScore less the half-moves

@@ -11,8 +11,12 @@ namespace {
 constexpr int32_t kInfinity = kWinScore + 1;
 constexpr int32_t kDeepestIteration = 120;
 constexpr int64_t kNodesBetweenChecks = 2048;
-constexpr int32_t kTableMoveOrder = 1 << 30;
 constexpr int32_t kCaptureOrder = 1 << 24;
+// Positions just above the horizon are the most numerous and the cheapest
+// to search again: a table probe, a cache miss, costs them more than it saves.
+constexpr int32_t kFirstTableDepth = 2;
+constexpr int32_t kFirstAspirationDepth = 4;
+constexpr int32_t kAspirationWindow = 60;
 
 int32_t BaseSum(const TGameState& state) {
     return state.Bases[1] + state.Bases[2];
@@ -82,23 +86,25 @@ bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
     return false;
 }
 
-int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t tableMove,
+int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
                                     TChild* children) const {
     const int32_t mover = state.ToMove;
     const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
     int32_t count = 0;
     for (int32_t number = 1; number <= 9; ++number) {
-        if (state.Cells[first + number - 1] == 0) {
+        if (number == skip || state.Cells[first + number - 1] == 0) {
             continue;
         }
         TChild& child = children[count++];
-        child.State = state;
         child.Number = number;
-        const int32_t captured = PlayStateMove(child.State, number).Captured;
-        if (number == tableMove) {
-            child.Order = kTableMoveOrder;
-        } else if (captured > 0) {
+        const int32_t captured = CaptureOf(state, number);
+        if (captured > 0) {
             child.Order = kCaptureOrder + captured;
+        } else if (number == killers[0]) {
+            child.Order = kCaptureOrder - 1;
+        } else if (number == killers[1]) {
+            child.Order = kCaptureOrder - 2;
         } else {
             child.Order = history_[mover][number];
         }
@@ -115,7 +121,12 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t tableMove,
     return count;
 }
 
-void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth) {
+void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply) {
+    int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
+    if (killers[0] != number) {
+        killers[1] = killers[0];
+        killers[0] = number;
+    }
     int32_t& score = history_[player][number];
     score += depth * depth;
     if (score > kCaptureOrder / 2) {
@@ -126,7 +137,6 @@ void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth) {
         }
     }
 }
-
 int32_t TMasterSearch::SearchChild(const TGameState& child, int32_t mover, int32_t depth,
                                    int32_t alpha, int32_t beta, int32_t ply) {
     const int32_t result = StateGameResult(child);
@@ -161,7 +171,8 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
         return HorizonValue(state, weights_, ply, alpha, beta, nodes_);
     }
     int32_t tableMove = 0;
-    if (const TTableEntry* entry = table_.Find(key)) {
+    const TTableEntry* entry = depth >= kFirstTableDepth ? table_.Find(key) : nullptr;
+    if (entry != nullptr) {
         tableMove = entry->Move;
         // Only a score of this very depth: a deeper one would make the
         // result depend on the order of the search.
@@ -176,55 +187,81 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     if (RowIsEmpty(state)) {
         return Pass(state, key, depth, alpha, beta, ply);
     }
-    TChild children[9];
-    const int32_t count = MakeChildren(state, tableMove, children);
     const int32_t mover = state.ToMove;
+    const int32_t first = mover == 1 ? 1 : 10;
+    if (tableMove != 0 && state.Cells[first + tableMove - 1] == 0) {
+        tableMove = 0;
+    }
     const int32_t alphaAtStart = alpha;
     int32_t best = -kInfinity;
     int32_t bestMove = 0;
     path_.push_back({key, BaseSum(state)});
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t score = 0;
-        if (i == 0) {
-            score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
-        } else {
-            // The first move is most often the best: the others only have
-            // to be shown no better, with a null window.
-            score = SearchChild(children[i].State, mover, depth, alpha, alpha + 1, ply);
-            if (score > alpha && score < beta && !aborted_) {
-                score = SearchChild(children[i].State, mover, depth, alpha, beta, ply);
+    // The table's move alone first: when it refutes, the other moves are
+    // never even played.
+    bool cutoff = false;
+    if (tableMove != 0) {
+        TGameState child = state;
+        PlayStateMove(child, tableMove);
+        best = SearchChild(child, mover, depth, alpha, beta, ply);
+        bestMove = tableMove;
+        alpha = std::max(alpha, best);
+        cutoff = alpha >= beta;
+    }
+    if (!cutoff && !aborted_) {
+        TChild children[9];
+        const int32_t count = MakeChildren(state, tableMove, ply, children);
+        for (int32_t i = 0; i < count; ++i) {
+            // Played only now: a refutation spares the moves after it.
+            TGameState child = state;
+            PlayStateMove(child, children[i].Number);
+            int32_t score = 0;
+            if (bestMove == 0) {
+                score = SearchChild(child, mover, depth, alpha, beta, ply);
+            } else {
+                // The first move is most often the best: the others only
+                // have to be shown no better, with a null window.
+                score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
+                if (score > alpha && score < beta && !aborted_) {
+                    score = SearchChild(child, mover, depth, alpha, beta, ply);
+                }
             }
-        }
-        if (aborted_) {
-            path_.pop_back();
-            return 0;
-        }
-        if (score > best) {
-            best = score;
-            bestMove = children[i].Number;
-            if (score > alpha) {
-                alpha = score;
-                if (alpha >= beta) {
-                    NoteCutoff(mover, bestMove, depth);
-                    break;
+            if (aborted_) {
+                break;
+            }
+            if (score > best) {
+                best = score;
+                bestMove = children[i].Number;
+                if (score > alpha) {
+                    alpha = score;
+                    if (alpha >= beta) {
+                        cutoff = true;
+                        break;
+                    }
                 }
             }
         }
     }
     path_.pop_back();
+    if (aborted_) {
+        return 0;
+    }
+    if (cutoff) {
+        NoteCutoff(mover, bestMove, depth, ply);
+    }
     const EBound bound = best <= alphaAtStart ? EBound::Upper
                          : best >= beta       ? EBound::Lower
                                               : EBound::Exact;
-    table_.Store(key, depth, ToTable(best, ply), bound, bestMove);
+    if (depth >= kFirstTableDepth) {
+        table_.Store(key, depth, ToTable(best, ply), bound, bestMove);
+    }
     return best;
 }
 
-bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
-                               TRootMove& best) {
+bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t alphaAtStart,
+                               int32_t beta, std::vector<TRootMove>& moves, TRootMove& best) {
     const uint64_t key = ZobristKey(root);
     const int32_t mover = root.ToMove;
-    int32_t alpha = -kInfinity;
-    const int32_t beta = kInfinity;
+    int32_t alpha = alphaAtStart;
     best = {0, -kInfinity};
     path_.push_back({key, BaseSum(root)});
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -247,12 +284,21 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, std::vecto
             best = moves[i];
             alpha = std::max(alpha, score);
         }
+        if (score >= beta) {
+            // Above the window: the iteration is searched again, this move first.
+            std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(i),
+                        moves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            path_.pop_back();
+            return !aborted_;
+        }
     }
     path_.pop_back();
     if (aborted_) {
         return false;
     }
-    table_.Store(key, depth, best.Score, EBound::Exact, best.Number);
+    if (best.Score > alphaAtStart) {
+        table_.Store(key, depth, best.Score, EBound::Exact, best.Number);
+    }
     // The next iteration starts with the best and goes on in this one's order of merit.
     std::stable_sort(moves.begin(), moves.end(),
                      [](const TRootMove& a, const TRootMove& b) { return a.Score > b.Score; });
@@ -295,7 +341,19 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;
         }
         TRootMove best;
-        const bool finished = SearchRoot(root, depth, moves, best);
+        bool finished = false;
+        if (depth >= kFirstAspirationDepth && std::abs(info.Score) < kWinThreshold) {
+            // Most iterations end near the last one's score: a narrow
+            // window first, the full one only when the score falls outside.
+            const int32_t low = info.Score - kAspirationWindow;
+            const int32_t high = info.Score + kAspirationWindow;
+            finished = SearchRoot(root, depth, low, high, moves, best);
+            if (finished && (best.Score <= low || best.Score >= high)) {
+                finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+            }
+        } else {
+            finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+        }
         if (!finished) {
             // A move that beat the last iteration's choice in full is
             // better founded than that choice.

@@ -29,7 +29,6 @@ private:
         int32_t BaseSum;
     };
     struct TChild {
-        TGameState State;
         int32_t Number;
         int32_t Order;
     };
@@ -46,19 +45,25 @@ private:
                         int32_t beta, int32_t ply);
     int32_t Pass(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha, int32_t beta,
                  int32_t ply);
-    int32_t MakeChildren(const TGameState& state, int32_t tableMove, TChild* children) const;
-    void NoteCutoff(int32_t player, int32_t number, int32_t depth);
+    // The side to move's moves but `skip`, best first by captures, killers
+    // and history.
+    int32_t MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
+                         TChild* children) const;
+    void NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply);
     // One iteration at the root; false when it was stopped before its end,
     // with `best` then holding the best of the moves it finished.
-    bool SearchRoot(const TGameState& root, int32_t depth, std::vector<TRootMove>& moves,
-                    TRootMove& best);
+    // A score at or above `beta` ends it early with that move in front.
+    bool SearchRoot(const TGameState& root, int32_t depth, int32_t alpha, int32_t beta,
+                    std::vector<TRootMove>& moves, TRootMove& best);
 
     TTranspositionTable& table_;
     TEvalWeights weights_;
     TMasterLimits limits_;
     std::chrono::steady_clock::time_point started_;
     std::vector<TPathEntry> path_;
+    static constexpr int32_t kMaxPly = 128;
     int32_t history_[3][10] = {};
+    int32_t killers_[kMaxPly][2] = {};  // quiet moves that refuted at each ply
     int64_t nodes_ = 0;
     bool aborted_ = false;
 };

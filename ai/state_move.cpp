@@ -104,6 +104,36 @@ TStateMoveEffect PlayStateMove(TGameState& state, int32_t number) {
     return effect;
 }
 
+int32_t CaptureOf(const TGameState& state, int32_t number) {
+    const int32_t mover = state.ToMove;
+    const int32_t start = mover == 1 ? number : number + 9;
+    const int32_t balls = state.Cells[start];
+    if (balls <= 0) {
+        return 0;
+    }
+    // The last ball: one step for a single ball, else balls - 1 steps
+    // onwards, and every whole lap leaves one ball in every cell.
+    const int32_t steps = balls == 1 ? 1 : (balls - 1) % 18;
+    if (steps == 0) {
+        return 0;  // back in the start cell, the mover's own row
+    }
+    const int32_t last = Advance(start, steps);
+    const bool inOwnRow = (last <= 9) == (mover == 1);
+    if (inOwnRow || last == TuzCell(state, 1) || last == TuzCell(state, 2)) {
+        return 0;
+    }
+    const int32_t laps = balls == 1 ? 0 : (balls - 1) / 18;
+    const int32_t count = state.Cells[last] + laps + 1;
+    if (count % 2 == 0) {
+        return count;
+    }
+    const int32_t owner = 3 - mover;
+    const int32_t lastNumber = last <= 9 ? last : last - 9;
+    const bool claims =
+        count == 3 && state.Tuz[mover] == 0 && lastNumber != 9 && lastNumber != state.Tuz[owner];
+    return claims ? 3 : 0;
+}
+
 int32_t NonEmptyCells(const TGameState& state, int32_t player) {
     const int32_t first = player == 1 ? 1 : 10;
     int32_t nonEmpty = 0;
@@ -114,6 +144,9 @@ int32_t NonEmptyCells(const TGameState& state, int32_t player) {
 }
 
 int32_t StateGameResult(const TGameState& state) {
+    if (state.Bases[1] < kHalfOfAllBalls && state.Bases[2] < kHalfOfAllBalls) {
+        return 0;  // the usual case, decided without counting the rows
+    }
     // The board's own order of tests: a later one overrides an earlier one.
     int32_t result = 0;
     if (state.Bases[1] > kHalfOfAllBalls) {

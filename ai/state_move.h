@@ -20,6 +20,11 @@ struct TStateMoveEffect {
 // only the turn changes. The state must be sound (every tuz cell empty).
 TStateMoveEffect PlayStateMove(TGameState& state, int32_t number);
 
+// The balls the side to move's cell `number` would take into his base (a
+// capture or a tuz claim), worked out without sowing: the count of the last
+// cell follows from the number of balls alone.
+int32_t CaptureOf(const TGameState& state, int32_t number);
+
 // 0 while the game goes on, 1 or 2 for the winner, 3 for a draw: a base
 // above 81 wins, 81 with the other player's row empty draws.
 int32_t StateGameResult(const TGameState& state);

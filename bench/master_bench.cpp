@@ -3,6 +3,8 @@
 // start position within 0.1 s, 1 s and 10 s.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <atomic>
 
 #include "master.h"
@@ -41,14 +43,24 @@ void BM_NodesPerSecond(benchmark::State& bench) {
     }
     bench.counters["nps"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    bench.counters["nodes"] = static_cast<double>(master.LastInfo().Nodes);
 }
 BENCHMARK(BM_NodesPerSecond)->Args({0, 11})->Args({1, 11})->Unit(benchmark::kMillisecond);
+
+// Processor time of this thread: the machine is shared, and other work
+// must not count against the search.
+int64_t ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 void BM_DepthInTime(benchmark::State& bench) {
     InitTables();
     const int64_t budget = bench.range(0);
     TMaster master(256);
     TSearchInfo deepest;
+    int64_t deepestCpuMs = 0;
     for (auto _ : bench) {
         master.Clear();
         // No clock inside the search: every iteration that ends within the
@@ -57,9 +69,12 @@ void BM_DepthInTime(benchmark::State& bench) {
         TMasterLimits limits;
         limits.TimeMs = TMasterLimits::kNoTimeLimit;
         limits.Stop = &stop;
+        const int64_t started = ThreadCpuMs();
         master.ChooseMove(TGameState::Start(), {}, limits, [&](const TSearchInfo& info) {
-            if (info.ElapsedMs <= budget) {
+            const int64_t spent = ThreadCpuMs() - started;
+            if (spent <= budget) {
                 deepest = info;
+                deepestCpuMs = spent;
             } else {
                 stop = true;
             }
@@ -67,7 +82,8 @@ void BM_DepthInTime(benchmark::State& bench) {
     }
     bench.counters["depth"] = deepest.Depth;
     bench.counters["nodes"] = static_cast<double>(deepest.Nodes);
-    bench.counters["ms"] = static_cast<double>(deepest.ElapsedMs);
+    bench.counters["cpu_ms"] = static_cast<double>(deepestCpuMs);
+    bench.counters["wall_ms"] = static_cast<double>(deepest.ElapsedMs);
 }
 BENCHMARK(BM_DepthInTime)
     ->Arg(100)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "master.h"
@@ -100,7 +102,9 @@ protected:
 };
 
 TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
-    TEvalWeights quiet;
+    TEvalWeights baseOnly;
+    baseOnly.HeldTuz = 0;
+    baseOnly.NonEmptyCell = 0;
     TEvalWeights withCaptures = TMaster().Weights();
     withCaptures.QuiescencePlies = 3;
     struct TCase {
@@ -108,11 +112,10 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         int32_t Depth;
         int32_t Positions;
     };
-    const TCase cases[] = {{quiet, 1, 600},
-                           {quiet, 3, 600},
-                           {quiet, 4, 300},
-                           {withCaptures, 3, 300},
-                           {TMaster().Weights(), 4, 300}};
+    const TCase cases[] = {{baseOnly, 1, 600},          {baseOnly, 2, 600},
+                           {baseOnly, 3, 600},          {baseOnly, 4, 150},
+                           {withCaptures, 3, 300},      {TMaster().Weights(), 4, 150},
+                           {TMaster().Weights(), 5, 20}};
     uint32_t seed = 1;
     for (const TCase& c : cases) {
         TMaster master(1);
@@ -224,18 +227,41 @@ TEST_F(MasterTest, GivesALegalMoveWhateverTheLimits) {
 TEST_F(MasterTest, AStopFromAnotherThreadEndsTheSearch) {
     std::atomic<bool> stop{false};
     TMasterLimits limits;
-    limits.TimeMs = TMasterLimits::kNoTimeLimit;
+    limits.TimeMs = TMasterLimits::kNoTimeLimit;  // only the flag can end it
     limits.Stop = &stop;
     TMaster master(8);
+    std::promise<void> thirdIteration;
     int32_t move = 0;
-    // Stops once the first iterations are done, so the answer comes from them.
-    move = master.ChooseMove(TGameState::Start(), {}, limits, [&](const TSearchInfo& info) {
-        if (info.Depth >= 3) {
-            stop = true;
-        }
+    std::thread thinker([&] {
+        move = master.ChooseMove(TGameState::Start(), {}, limits, [&](const TSearchInfo& info) {
+            if (info.Depth == 3) {
+                thirdIteration.set_value();
+            }
+        });
     });
+    thirdIteration.get_future().wait();
+    stop = true;
+    thinker.join();
     EXPECT_TRUE(IsLegal(TGameState::Start(), move));
     EXPECT_GE(master.LastInfo().Depth, 3);
+}
+
+TEST_F(MasterTest, TwoMastersOnTwoThreadsAnswerAsOneAlone) {
+    const std::vector<TGameState> positions = PositionsOfPlay(40, 91);
+    auto play = [&](std::vector<int32_t>& moves) {
+        TMaster master(4);
+        for (const TGameState& state : positions) {
+            moves.push_back(master.ChooseMove(state, {}, DepthOnly(6)));
+        }
+    };
+    std::vector<int32_t> alone, first, second;
+    play(alone);
+    std::thread one([&] { play(first); });
+    std::thread two([&] { play(second); });
+    one.join();
+    two.join();
+    EXPECT_EQ(first, alone);
+    EXPECT_EQ(second, alone);
 }
 
 TEST_F(MasterTest, AnEmptyRowGivesNoMove) {

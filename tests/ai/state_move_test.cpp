@@ -73,6 +73,7 @@ int32_t CompareMoves(const TGameState& state) {
         const TGameState theirs = StateOf(board, 3 - state.ToMove);
         if (mine != theirs || effect.Captured != record.Captured ||
             effect.LastCell != record.LastCell || effect.Balls != record.Balls ||
+            (IsCellNumber(number) && CaptureOf(state, number) != record.Captured) ||
             StateGameResult(mine) != board.CheckGameEnd()) {
             ADD_FAILURE() << "cell " << number << " from " << Describe(state) << "\n  gives "
                           << Describe(mine) << "\n  board " << Describe(theirs);

@@ -35,7 +35,7 @@ Options:
   --max-lead L       the largest base difference of an opening (default 10)
   --max-plies P      a game still going after P half-moves is unfinished (default 1000)
   --seed S           seed of the openings and the random players (default 1)
-  --verbose          one line per game
+  --verbose          one line per game (without it, one per game A did not win)
   --help             this text
 
 A game is also unfinished when a position comes a third time; the report
@@ -156,7 +156,7 @@ int RunMatch(const TOptions& options) {
                               : outcome.Result == 3       ? "draw"
                               : outcome.Result == aPlayer ? "A won"
                                                           : "B won";
-        if (options.Verbose || outcome.Result == 0) {
+        if (options.Verbose || outcome.Result != aPlayer) {
             std::printf("game %d: A %s, %s after %d plies, bases %d:%d\n", game + 1,
                         aFirst ? "lower" : "upper", verdict, outcome.Plies, outcome.Final.Bases[1],
                         outcome.Final.Bases[2]);
