@@ -23,6 +23,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target talvoro -- -j"$(nproc)"
 
 scale="${SCALE:-1}"
+# A throwaway home: no kept game or remembered settings of the person who
+# runs this, and none left behind.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
 xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FACTOR="$scale" bash -c '
     set -euo pipefail
     scale='"$scale"'
