@@ -113,3 +113,26 @@ TEST_F(E2eTest, GameKilledBetweenMovesIsFoundAtTheNextStart) {
     Note("and it plays on");
     EXPECT_TRUE(PlayAndCheck(second, replay, 9));
 }
+
+// Killed once the person's move is listed and while the computer's reply
+// is still being shown: the next start makes that reply. Should the reply
+// have ended before the kill, the next start shows it all the same.
+TEST_F(E2eTest, GameKilledDuringTheReplyGetsItAtTheNextStart) {
+    TProgramUnderTest& first = Start();  // real speed: the reply takes a while
+    TReplay replay;
+    Note("cell 8, killed once the list shows it");
+    first.ClickCell(8);
+    replay.PersonMove(8);
+    replay.ComputerReply(1);
+    const long long end = NowMs() + 30000;
+    while (first.ListRows() != 1 && NowMs() < end) {
+        SleepMs(20);
+    }
+    first.Process().Kill(SIGKILL);
+    ASSERT_EQ(first.Process().WaitExit(10000).value_or(-1), 128 + SIGKILL);
+
+    TProgramUnderTest& second = Start();
+    EXPECT_TRUE(second.WaitBoard(replay.Shown(), 2))
+        << "the screen shows " << second.ReadShownBoard().Describe() << " with "
+        << second.ListRows() << " rows; the rules give " << replay.Shown().Describe();
+}
