@@ -3,6 +3,7 @@
 // opened from the saved file.
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "e2e_steps.h"
 
@@ -135,4 +136,34 @@ TEST_F(E2eTest, GameKilledDuringTheReplyGetsItAtTheNextStart) {
     EXPECT_TRUE(second.WaitBoard(replay.Shown(), 2))
         << "the screen shows " << second.ReadShownBoard().Describe() << " with "
         << second.ListRows() << " rows; the rules give " << replay.Shown().Describe();
+}
+
+// The level chosen in the menu holds at the next start.
+TEST_F(E2eTest, LevelIsRememberedAtTheNextStart) {
+    // Replies that tell level 3 from level 1.
+    const std::vector<int> moves{3, 8, 1};
+    TReplay atLevelOne;
+    TReplay replay;
+    for (const int number : moves) {
+        atLevelOne.PersonMove(number);
+        atLevelOne.ComputerReply(1);
+        replay.PersonMove(number);
+        replay.ComputerReply(3);
+    }
+    ASSERT_NE(atLevelOne.Shown(), replay.Shown());
+
+    TProgramUnderTest& first = StartQuick();
+    Note("menu Игра > Уровень компьютера > Средний, then close");
+    ASSERT_TRUE(first.ChooseByMouse(kGameMenu, {kLevels, 1}));
+    ASSERT_TRUE(first.WaitNoOtherWindow(5000));
+    RequestClose(Dpy(), first.MainWindow()->id);
+    ASSERT_TRUE(first.AnswerBox(kQuestion, "Да"));
+    ASSERT_EQ(first.Process().WaitExit(20000).value_or(-1), 0);
+
+    TProgramUnderTest& second = StartQuick();
+    TReplay played;
+    for (const int number : moves) {
+        Note("cell " + std::to_string(number));
+        ASSERT_TRUE(PlayAndCheck(second, played, number, 3));
+    }
 }
