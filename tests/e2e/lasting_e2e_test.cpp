@@ -77,6 +77,11 @@ TEST_F(E2eTest, SavedGameIsFoundAfterQuitAndOpensFromItsFile) {
     Note("Ctrl+S, the path typed into the dialog, Return");
     CtrlKey(Dpy(), XK_s, 80);
     ASSERT_TRUE(EnterPath(first, "Сохранить партию", path));
+    // Written once the dialog has gone.
+    const long long end = NowMs() + 10000;
+    while (!std::filesystem::is_regular_file(path) && NowMs() < end) {
+        SleepMs(50);
+    }
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
 
     Note("close request, answered Да");
