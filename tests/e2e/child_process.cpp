@@ -89,3 +89,9 @@ void TChildProcess::Stop() {
         WaitExit(3000);
     }
 }
+
+void TChildProcess::Kill(int signal) {
+    if (Running()) {
+        kill(pid_, signal);
+    }
+}

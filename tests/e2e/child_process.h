@@ -29,6 +29,8 @@ public:
     std::optional<int> WaitExit(int timeoutMs);
     // Asks politely, then firmly.
     void Stop();
+    // Sends `signal` to the program alone, as a crash or `kill` would.
+    void Kill(int signal);
 
 private:
     pid_t pid_ = -1;

@@ -47,8 +47,8 @@ TProgramUnderTest& E2eTest::Start(const std::map<std::string, std::string>& extr
     app_ = std::make_unique<TProgramUnderTest>(*x_, E2eConfig().program, workDir_, extraEnv);
     if (app_->WaitMainWindow().id == 0) {
         // Nothing the test goes on to do would mean anything.
-        throw std::runtime_error("the main window never showed the start position (see " +
-                                 workDir_ + "/program.log)");
+        throw std::runtime_error("the main window never showed the board (see " + workDir_ +
+                                 "/program.log)");
     }
     return *app_;
 }

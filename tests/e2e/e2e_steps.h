@@ -15,7 +15,18 @@ inline const std::string kNotice = "Talvoro";
 
 // Menu places: the title, then the item (separators not counted).
 enum : int { kGameMenu = 0, kHelpMenu = 1 };
-enum : int { kNewGame = 0, kTakeBack = 1, kPlayComputer = 2, kLevels = 3, kExit = 4 };
+enum : int {
+    kNewGame = 0,
+    kTakeBack = 1,
+    kRedo = 2,
+    kHint = 3,
+    kOpen = 4,
+    kSave = 5,
+    kPlayComputer = 6,
+    kLevels = 7,
+    kMoveTime = 8,
+    kExit = 9
+};
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 
 // Ctrl plus a letter, held `holdMs`.

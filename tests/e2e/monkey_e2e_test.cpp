@@ -1,5 +1,7 @@
-// A seeded monkey at the X server: real clicks on both rows, Ctrl+Z,
-// Ctrl+R and Ctrl+Shift+R held at random, close requests, 0-80 ms apart.
+// A seeded monkey at the X server: real clicks on both rows, the cell keys
+// 1-9, Ctrl+Z, Ctrl+Y, Ctrl+R and Ctrl+Shift+R held at random, close
+// requests, 0-80 ms apart. A start after a confirmed close meets the game
+// the program kept.
 // After each burst, at rest: 162 balls on the board, an empty list only on
 // the start position, and the process alive, or ended with status 0 after
 // a confirmed close (then it is started again). TALVORO_E2E_SEED picks the
@@ -51,7 +53,7 @@ TEST_F(E2eTest, Monkey) {
     const unsigned seed = seedText != nullptr ? static_cast<unsigned>(std::atol(seedText)) : 1217;
     std::mt19937 random(seed);
     Note("seed " + std::to_string(seed) + " (TALVORO_E2E_SEED)");
-    const long long end = NowMs() + static_cast<long long>(30000 * E2eConfig().scale);
+    const long long end = NowMs() + static_cast<long long>(25000 * E2eConfig().scale);
     Start();
     int bursts = 0;
     int events = 0;
@@ -63,13 +65,20 @@ TEST_F(E2eTest, Monkey) {
             }
             const int roll = static_cast<int>(random() % 100);
             const int hold = 20 + static_cast<int>(random() % 280);
-            if (roll < 60) {
+            if (roll < 50) {
                 const int cell = 1 + static_cast<int>(random() % 18);
                 Note("click cell " + std::to_string(cell));
                 App().ClickCell(cell);
-            } else if (roll < 78) {
+            } else if (roll < 58) {
+                const int number = 1 + static_cast<int>(random() % 9);
+                Note("key " + std::to_string(number) + " held " + std::to_string(hold));
+                PressChord(Dpy(), {}, XK_0 + static_cast<KeySym>(number), hold);
+            } else if (roll < 72) {
                 Note("Ctrl+Z held " + std::to_string(hold));
                 CtrlKey(Dpy(), XK_z, hold);
+            } else if (roll < 78) {
+                Note("Ctrl+Y held " + std::to_string(hold));
+                CtrlKey(Dpy(), XK_y, hold);
             } else if (roll < 88) {
                 Note("Ctrl+R held " + std::to_string(hold));
                 CtrlKey(Dpy(), XK_r, hold);

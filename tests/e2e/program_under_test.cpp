@@ -16,6 +16,16 @@ constexpr int kClientHeight = 504;
 bool IsMainWindow(const TWindowInfo& window) {
     return window.width == kClientWidth && window.height > kClientHeight;
 }
+
+// A cell shows at most 28 balls, so a fuller one hides some.
+bool HoldsAllBalls(const TShownBoard& shown) {
+    for (int cell = 1; cell <= 18; ++cell) {
+        if (shown.cells[cell] == 28) {
+            return true;
+        }
+    }
+    return shown.Total() == 162;
+}
 }  // namespace
 
 TProgramUnderTest::TProgramUnderTest(TXSession& x, const std::string& program,
@@ -81,12 +91,9 @@ TWindowInfo TProgramUnderTest::WaitMainWindow(int timeoutMs) {
     while (NowMs() < end && process_->Running()) {
         if (auto window = MainWindow()) {
             main_ = *window;
-            // Painted: the start position is on the screen.
-            TShownBoard start;
-            for (int cell = 1; cell <= 18; ++cell) {
-                start.cells[cell] = 9;
-            }
-            if (ReadShownBoard() == start) {
+            // Painted: all the balls are on the screen, in the start
+            // position or in the game the program kept from its last run.
+            if (HoldsAllBalls(ReadShownBoard())) {
                 return main_;
             }
         }
@@ -136,8 +143,11 @@ TShownBoard TProgramUnderTest::ReadShownBoard() {
 }
 
 int TProgramUnderTest::ListRows() {
-    return CountListRows(
-        Grab(Dpy(), BoardLeft() + kListLeft, BoardTop(), kListWidth, kClientHeight));
+    return CountListRows(GrabList());
+}
+
+TImage TProgramUnderTest::GrabList() {
+    return Grab(Dpy(), BoardLeft() + kListLeft, BoardTop(), kListWidth, kClientHeight);
 }
 
 TShownBoard TProgramUnderTest::WaitBoardAtRest(int settleMs, int timeoutMs) {

@@ -22,7 +22,8 @@ public:
     TChildProcess& Process() { return *process_; }
     Display* Dpy() const { return x_.Dpy(); }
 
-    // The main window once it shows the board (empty id on timeout).
+    // The main window once it shows the board with all its balls, the
+    // start position or a game kept from the last run (empty id on timeout).
     TWindowInfo WaitMainWindow(int timeoutMs = 30000);
     std::optional<TWindowInfo> MainWindow();
     // Every other window of the program: boxes, the about box, help;
@@ -39,6 +40,7 @@ public:
     TImage GrabBoard();
     TShownBoard ReadShownBoard();
     int ListRows();
+    TImage GrabList();
     // Waits until the board, read twice `settleMs` apart, shows the same;
     // returns what it shows.
     TShownBoard WaitBoardAtRest(int settleMs = 350, int timeoutMs = 30000);

@@ -1,6 +1,8 @@
 #include "x_input.h"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "child_process.h"
 
@@ -54,4 +56,16 @@ void RequestClose(Display* display, Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+void TypeText(Display* display, const std::string& text) {
+    for (const char character : text) {
+        // Latin-1 keysyms equal their characters.
+        const KeySym key = static_cast<KeySym>(static_cast<unsigned char>(character));
+        const KeyCode code = XKeysymToKeycode(display, key);
+        const bool shifted = XkbKeycodeToKeysym(display, code, 0, 0) != key;
+        PressChord(display, shifted ? std::vector<KeySym>{XK_Shift_L} : std::vector<KeySym>{}, key,
+                   30, 10);
+        SleepMs(15);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 void MovePointer(Display* display, int x, int y);
@@ -18,3 +19,6 @@ void KeyDown(Display* display, KeySym key);
 void KeyUp(Display* display, KeySym key);
 // What the close button of a frame sends: WM_DELETE_WINDOW.
 void RequestClose(Display* display, Window window);
+// Types `text` (printable ASCII) key by key, with Shift where the
+// server's keyboard map puts the character on a shifted level.
+void TypeText(Display* display, const std::string& text);
