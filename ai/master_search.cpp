@@ -174,9 +174,9 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     const TTableEntry* entry = depth >= kFirstTableDepth ? table_.Find(key) : nullptr;
     if (entry != nullptr) {
         tableMove = entry->Move;
-        // Only a score of this very depth: a deeper one would make the
-        // result depend on the order of the search.
-        if (entry->Depth == depth) {
+        // A deeper search's score is as good as this one's, unless the
+        // caller wants the plain minimax value of this very depth.
+        if (entry->Depth == depth || (entry->Depth > depth && !limits_.SameDepthTableScores)) {
             const int32_t score = FromTable(entry->Score, ply);
             if (entry->Bound == EBound::Exact || (entry->Bound == EBound::Lower && score >= beta) ||
                 (entry->Bound == EBound::Upper && score <= alpha)) {
@@ -273,7 +273,12 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
         } else {
             score = SearchChild(child, mover, depth, alpha, alpha + 1, 0);
             if (score > alpha && !aborted_) {
+                const int32_t lowerBound = score;
                 score = SearchChild(child, mover, depth, alpha, beta, 0);
+                if (aborted_) {
+                    // Shown better than the best so far, if not by how much.
+                    best = {moves[i].Number, lowerBound};
+                }
             }
         }
         if (aborted_) {
@@ -334,10 +339,14 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         limits_.MaxDepth = 1;
     }
     const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
+    int64_t lastIterationMs = 0;
     for (int32_t depth = 1; depth <= deepest; ++depth) {
-        // An iteration costs several times the one before it: one begun
-        // after half the time would not finish.
-        if (timed && depth > 1 && MillisecondsSince(started_) * 2 > limits_.TimeMs) {
+        // An iteration costs about twice or thrice the one before it. It is
+        // begun while what is left would pay for the last one again: enough
+        // for the last best move to be searched in full and a better one to
+        // show itself, which is all that a stopped iteration is used for.
+        const int64_t elapsed = MillisecondsSince(started_);
+        if (timed && depth > 1 && elapsed + lastIterationMs > limits_.TimeMs) {
             break;
         }
         TRootMove best;
@@ -363,6 +372,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             }
             break;
         }
+        lastIterationMs = MillisecondsSince(started_) - elapsed;
         info.Depth = depth;
         info.Score = best.Score;
         info.BestMove = best.Number;
