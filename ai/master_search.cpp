@@ -310,6 +310,28 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
     return true;
 }
 
+bool TMasterSearch::SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
+                                   std::vector<TRootMove>& moves, TRootMove& best) {
+    // Most iterations end near the guess: a narrow window first, widened
+    // step by step on the side the score fell out of.
+    int32_t lowMargin = kAspirationWindow;
+    int32_t highMargin = kAspirationWindow;
+    for (;;) {
+        const int32_t low = lowMargin < kWinThreshold ? guess - lowMargin : -kInfinity;
+        const int32_t high = highMargin < kWinThreshold ? guess + highMargin : kInfinity;
+        if (!SearchRoot(root, depth, low, high, moves, best)) {
+            return false;
+        }
+        if (best.Score <= low && low > -kInfinity) {
+            lowMargin *= 4;
+        } else if (best.Score >= high && high < kInfinity) {
+            highMargin *= 4;
+        } else {
+            return true;
+        }
+    }
+}
+
 int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>& earlier,
                            const std::function<void(const TSearchInfo&)>& onIteration,
                            TSearchInfo& info) {
@@ -340,6 +362,9 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
     }
     const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
     int64_t lastIterationMs = 0;
+    // Each iteration's score, by depth: the score swings between odd and
+    // even depths, so an iteration is best guessed by the one two before.
+    std::vector<int32_t> scores(static_cast<std::size_t>(deepest) + 1, 0);
     for (int32_t depth = 1; depth <= deepest; ++depth) {
         // An iteration costs about twice or thrice the one before it. It is
         // begun while what is left would pay for the last one again: enough
@@ -351,15 +376,8 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         }
         TRootMove best;
         bool finished = false;
-        if (depth >= kFirstAspirationDepth && std::abs(info.Score) < kWinThreshold) {
-            // Most iterations end near the last one's score: a narrow
-            // window first, the full one only when the score falls outside.
-            const int32_t low = info.Score - kAspirationWindow;
-            const int32_t high = info.Score + kAspirationWindow;
-            finished = SearchRoot(root, depth, low, high, moves, best);
-            if (finished && (best.Score <= low || best.Score >= high)) {
-                finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
-            }
+        if (depth >= kFirstAspirationDepth && std::abs(scores[depth - 2]) < kWinThreshold) {
+            finished = SearchInWindow(root, depth, scores[depth - 2], moves, best);
         } else {
             finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
         }
@@ -373,6 +391,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;
         }
         lastIterationMs = MillisecondsSince(started_) - elapsed;
+        scores[depth] = best.Score;
         info.Depth = depth;
         info.Score = best.Score;
         info.BestMove = best.Number;

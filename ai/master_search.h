@@ -55,6 +55,10 @@ private:
     // A score at or above `beta` ends it early with that move in front.
     bool SearchRoot(const TGameState& root, int32_t depth, int32_t alpha, int32_t beta,
                     std::vector<TRootMove>& moves, TRootMove& best);
+    // One iteration in windows around `guess`, widened until the score
+    // falls inside; false when stopped.
+    bool SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
+                        std::vector<TRootMove>& moves, TRootMove& best);
 
     TTranspositionTable& table_;
     TEvalWeights weights_;
