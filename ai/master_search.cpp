@@ -12,6 +12,10 @@ constexpr int32_t kInfinity = kWinScore + 1;
 constexpr int32_t kDeepestIteration = 120;
 constexpr int64_t kNodesBetweenChecks = 2048;
 constexpr int32_t kCaptureOrder = 1 << 24;
+// Quiet moves after the first few, in nodes this deep, are searched one
+// half-move shallower first: captures, claims and killers never are.
+constexpr int32_t kFirstReducedDepth = 3;
+constexpr int32_t kFirstReducedMove = 2;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
@@ -58,7 +62,11 @@ int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 TMasterSearch::TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
                              const TMasterLimits& limits)
-    : table_(table), weights_(weights), limits_(limits) {}
+    : table_(table),
+      weights_(weights),
+      limits_(limits),
+      reduce_(!limits.ExactFixedDepth),
+      deeperTableScores_(!limits.ExactFixedDepth) {}
 
 bool TMasterSearch::Stopped() {
     if (aborted_) {
@@ -121,6 +129,11 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32
     return count;
 }
 
+bool TMasterSearch::MayReduce(const TChild& child, int32_t index, int32_t depth) const {
+    return reduce_ && depth >= kFirstReducedDepth && index >= kFirstReducedMove &&
+           child.Order < kCaptureOrder - 2;
+}
+
 void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply) {
     int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
     if (killers[0] != number) {
@@ -176,7 +189,7 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
         tableMove = entry->Move;
         // A deeper search's score is as good as this one's, unless the
         // caller wants the plain minimax value of this very depth.
-        if (entry->Depth == depth || (entry->Depth > depth && !limits_.SameDepthTableScores)) {
+        if (entry->Depth == depth || (entry->Depth > depth && deeperTableScores_)) {
             const int32_t score = FromTable(entry->Score, ply);
             if (entry->Bound == EBound::Exact || (entry->Bound == EBound::Lower && score >= beta) ||
                 (entry->Bound == EBound::Upper && score <= alpha)) {
@@ -219,8 +232,15 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
                 score = SearchChild(child, mover, depth, alpha, beta, ply);
             } else {
                 // The first move is most often the best: the others only
-                // have to be shown no better, with a null window.
-                score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
+                // have to be shown no better, with a null window. A late
+                // quiet move is first shown so one half-move shallower.
+                score = alpha + 1;
+                if (MayReduce(children[i], i, depth)) {
+                    score = SearchChild(child, mover, depth - 1, alpha, alpha + 1, ply);
+                }
+                if (score > alpha && !aborted_) {
+                    score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
+                }
                 if (score > alpha && score < beta && !aborted_) {
                     score = SearchChild(child, mover, depth, alpha, beta, ply);
                 }

@@ -122,7 +122,7 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         master.SetWeights(c.Weights);
         for (const TGameState& state : PositionsOfPlay(c.Positions, seed++)) {
             TMasterLimits limits = DepthOnly(c.Depth);
-            limits.SameDepthTableScores = true;
+            limits.ExactFixedDepth = true;
             const int32_t move = master.ChooseMove(state, {}, limits);
             std::vector<TGameState> path;
             const int32_t expected = Minimax(state, c.Depth, 0, c.Weights, path);
