@@ -15,7 +15,7 @@ constexpr int32_t kCaptureOrder = 1 << 24;
 // Quiet moves after the first few, in nodes this deep, are searched one
 // half-move shallower first: captures, claims and killers never are.
 constexpr int32_t kFirstReducedDepth = 3;
-constexpr int32_t kFirstReducedMove = 2;
+constexpr int32_t kFirstReducedMove = 3;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
