@@ -11,6 +11,7 @@ TMaster::~TMaster() = default;
 int32_t TMaster::ChooseMove(const TGameState& state, const std::vector<TGameState>& earlier,
                             const TMasterLimits& limits,
                             const std::function<void(const TSearchInfo&)>& onIteration) {
+    table_->NewSearch();
     TMasterSearch search(*table_, weights_, limits);
     return search.Run(state, earlier, onIteration, info_);
 }

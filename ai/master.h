@@ -29,6 +29,10 @@ struct TMasterLimits {
     // When set from another thread, the search returns at once with the
     // best move found so far.
     const std::atomic<bool>* Stop = nullptr;
+    // A search of fixed depth then returns the plain minimax value whatever
+    // was searched before: the table gives only scores of the very depth it
+    // was stored at, and no move is searched shallower. Play wants neither.
+    bool ExactFixedDepth = false;
 
     static constexpr int64_t kNoTimeLimit = INT64_MAX;
 };

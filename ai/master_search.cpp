@@ -12,6 +12,10 @@ constexpr int32_t kInfinity = kWinScore + 1;
 constexpr int32_t kDeepestIteration = 120;
 constexpr int64_t kNodesBetweenChecks = 2048;
 constexpr int32_t kCaptureOrder = 1 << 24;
+// Quiet moves after the first few, in nodes this deep, are searched one
+// half-move shallower first: captures, claims and killers never are.
+constexpr int32_t kFirstReducedDepth = 3;
+constexpr int32_t kFirstReducedMove = 3;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
@@ -58,7 +62,11 @@ int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 TMasterSearch::TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
                              const TMasterLimits& limits)
-    : table_(table), weights_(weights), limits_(limits) {}
+    : table_(table),
+      weights_(weights),
+      limits_(limits),
+      reduce_(!limits.ExactFixedDepth),
+      deeperTableScores_(!limits.ExactFixedDepth) {}
 
 bool TMasterSearch::Stopped() {
     if (aborted_) {
@@ -121,6 +129,11 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32
     return count;
 }
 
+bool TMasterSearch::MayReduce(const TChild& child, int32_t index, int32_t depth) const {
+    return reduce_ && depth >= kFirstReducedDepth && index >= kFirstReducedMove &&
+           child.Order < kCaptureOrder - 2;
+}
+
 void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply) {
     int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
     if (killers[0] != number) {
@@ -174,9 +187,9 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     const TTableEntry* entry = depth >= kFirstTableDepth ? table_.Find(key) : nullptr;
     if (entry != nullptr) {
         tableMove = entry->Move;
-        // Only a score of this very depth: a deeper one would make the
-        // result depend on the order of the search.
-        if (entry->Depth == depth) {
+        // A deeper search's score is as good as this one's, unless the
+        // caller wants the plain minimax value of this very depth.
+        if (entry->Depth == depth || (entry->Depth > depth && deeperTableScores_)) {
             const int32_t score = FromTable(entry->Score, ply);
             if (entry->Bound == EBound::Exact || (entry->Bound == EBound::Lower && score >= beta) ||
                 (entry->Bound == EBound::Upper && score <= alpha)) {
@@ -219,8 +232,15 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
                 score = SearchChild(child, mover, depth, alpha, beta, ply);
             } else {
                 // The first move is most often the best: the others only
-                // have to be shown no better, with a null window.
-                score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
+                // have to be shown no better, with a null window. A late
+                // quiet move is first shown so one half-move shallower.
+                score = alpha + 1;
+                if (MayReduce(children[i], i, depth)) {
+                    score = SearchChild(child, mover, depth - 1, alpha, alpha + 1, ply);
+                }
+                if (score > alpha && !aborted_) {
+                    score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);
+                }
                 if (score > alpha && score < beta && !aborted_) {
                     score = SearchChild(child, mover, depth, alpha, beta, ply);
                 }
@@ -273,7 +293,12 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
         } else {
             score = SearchChild(child, mover, depth, alpha, alpha + 1, 0);
             if (score > alpha && !aborted_) {
+                const int32_t lowerBound = score;
                 score = SearchChild(child, mover, depth, alpha, beta, 0);
+                if (aborted_) {
+                    // Shown better than the best so far, if not by how much.
+                    best = {moves[i].Number, lowerBound};
+                }
             }
         }
         if (aborted_) {
@@ -305,6 +330,28 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
     return true;
 }
 
+bool TMasterSearch::SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
+                                   std::vector<TRootMove>& moves, TRootMove& best) {
+    // Most iterations end near the guess: a narrow window first, widened
+    // step by step on the side the score fell out of.
+    int32_t lowMargin = kAspirationWindow;
+    int32_t highMargin = kAspirationWindow;
+    for (;;) {
+        const int32_t low = lowMargin < kWinThreshold ? guess - lowMargin : -kInfinity;
+        const int32_t high = highMargin < kWinThreshold ? guess + highMargin : kInfinity;
+        if (!SearchRoot(root, depth, low, high, moves, best)) {
+            return false;
+        }
+        if (best.Score <= low && low > -kInfinity) {
+            lowMargin *= 4;
+        } else if (best.Score >= high && high < kInfinity) {
+            highMargin *= 4;
+        } else {
+            return true;
+        }
+    }
+}
+
 int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>& earlier,
                            const std::function<void(const TSearchInfo&)>& onIteration,
                            TSearchInfo& info) {
@@ -334,23 +381,23 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         limits_.MaxDepth = 1;
     }
     const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
+    int64_t lastIterationMs = 0;
+    // Each iteration's score, by depth: the score swings between odd and
+    // even depths, so an iteration is best guessed by the one two before.
+    std::vector<int32_t> scores(static_cast<std::size_t>(deepest) + 1, 0);
     for (int32_t depth = 1; depth <= deepest; ++depth) {
-        // An iteration costs several times the one before it: one begun
-        // after half the time would not finish.
-        if (timed && depth > 1 && MillisecondsSince(started_) * 2 > limits_.TimeMs) {
+        // An iteration costs about twice or thrice the one before it. It is
+        // begun while what is left would pay for the last one again: enough
+        // for the last best move to be searched in full and a better one to
+        // show itself, which is all that a stopped iteration is used for.
+        const int64_t elapsed = MillisecondsSince(started_);
+        if (timed && depth > 1 && elapsed + lastIterationMs > limits_.TimeMs) {
             break;
         }
         TRootMove best;
         bool finished = false;
-        if (depth >= kFirstAspirationDepth && std::abs(info.Score) < kWinThreshold) {
-            // Most iterations end near the last one's score: a narrow
-            // window first, the full one only when the score falls outside.
-            const int32_t low = info.Score - kAspirationWindow;
-            const int32_t high = info.Score + kAspirationWindow;
-            finished = SearchRoot(root, depth, low, high, moves, best);
-            if (finished && (best.Score <= low || best.Score >= high)) {
-                finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
-            }
+        if (depth >= kFirstAspirationDepth && std::abs(scores[depth - 2]) < kWinThreshold) {
+            finished = SearchInWindow(root, depth, scores[depth - 2], moves, best);
         } else {
             finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
         }
@@ -363,6 +410,8 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             }
             break;
         }
+        lastIterationMs = MillisecondsSince(started_) - elapsed;
+        scores[depth] = best.Score;
         info.Depth = depth;
         info.Score = best.Score;
         info.BestMove = best.Number;

@@ -49,12 +49,17 @@ private:
     // and history.
     int32_t MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
                          TChild* children) const;
+    bool MayReduce(const TChild& child, int32_t index, int32_t depth) const;
     void NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply);
     // One iteration at the root; false when it was stopped before its end,
     // with `best` then holding the best of the moves it finished.
     // A score at or above `beta` ends it early with that move in front.
     bool SearchRoot(const TGameState& root, int32_t depth, int32_t alpha, int32_t beta,
                     std::vector<TRootMove>& moves, TRootMove& best);
+    // One iteration in windows around `guess`, widened until the score
+    // falls inside; false when stopped.
+    bool SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
+                        std::vector<TRootMove>& moves, TRootMove& best);
 
     TTranspositionTable& table_;
     TEvalWeights weights_;
@@ -66,4 +71,6 @@ private:
     int32_t killers_[kMaxPly][2] = {};  // quiet moves that refuted at each ply
     int64_t nodes_ = 0;
     bool aborted_ = false;
+    bool reduce_ = true;             // late quiet moves searched shallower first
+    bool deeperTableScores_ = true;  // a deeper search's stored score ends a node
 };

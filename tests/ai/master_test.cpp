@@ -121,7 +121,9 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         TMaster master(1);
         master.SetWeights(c.Weights);
         for (const TGameState& state : PositionsOfPlay(c.Positions, seed++)) {
-            const int32_t move = master.ChooseMove(state, {}, DepthOnly(c.Depth));
+            TMasterLimits limits = DepthOnly(c.Depth);
+            limits.ExactFixedDepth = true;
+            const int32_t move = master.ChooseMove(state, {}, limits);
             std::vector<TGameState> path;
             const int32_t expected = Minimax(state, c.Depth, 0, c.Weights, path);
             ASSERT_EQ(master.LastInfo().Score, expected) << "depth " << c.Depth;
