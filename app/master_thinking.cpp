@@ -2,9 +2,8 @@
 // and stopping it for a close or a new game.
 #include <algorithm>
 
-#include "board_position.h"
-#include "board_view.h"
 #include "game_board.h"
+#include "game_replay.h"
 #include "main_window.h"
 #include "scoped_flag.h"
 
@@ -56,16 +55,14 @@ std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
 // The positions before each filed move, oldest first, found by playing the
 // filed moves again from the start on a board nobody sees.
 std::vector<TGameState> TForm1::EarlierStates() const {
-    TSilentBoardView silent;
-    TBoardPosition replay(silent);
-    replay.NewGame();
+    TReplay replay;
     std::vector<TGameState> earlier;
     earlier.reserve(static_cast<size_t>(std::max(MoveTop - 1, 0)));
     for (int32_t i = 1; i < MoveTop; ++i) {
-        const TMoveRecord& move = History[i];
-        earlier.push_back(StateOf(replay, move.Player));
+        const TMoveRecord& move = History[static_cast<size_t>(i)];
+        earlier.push_back(StateOf(replay.Position(), move.Player));
         TMoveRecord record;
-        replay.DoMove(move.Player, move.StartNumber, record);
+        replay.Play(move.Player, move.StartNumber, record);
     }
     return earlier;
 }
