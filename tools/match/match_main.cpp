@@ -35,6 +35,9 @@ Options:
   --max-lead L       the largest base difference of an opening (default 10)
   --max-plies P      a game still going after P half-moves is unfinished (default 1000)
   --seed S           seed of the openings and the random players (default 1)
+  --first N          play games N to --games only; the openings before N are
+                     still drawn, so two processes can share one match
+                     (--games 100, then --first 101 --games 200)
   --verbose          one line per game (without it, one per game A did not win)
   --help             this text
 
@@ -50,6 +53,7 @@ struct TOptions {
     int32_t MaxLead = 10;
     int32_t MaxPlies = 1000;
     uint32_t Seed = 1;
+    int32_t First = 1;
     bool Verbose = false;
 };
 
@@ -91,6 +95,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options, bool& help) {
             options.MaxPlies = static_cast<int32_t>(number);
         } else if (name == "--seed" && ParseNumber(value, 0, number)) {
             options.Seed = static_cast<uint32_t>(number);
+        } else if (name == "--first" && ParseNumber(value, 1, number)) {
+            options.First = static_cast<int32_t>(number);
         } else {
             std::fprintf(stderr, "talvoro-match: bad option or value: %s %s\n", name.c_str(),
                          value);
@@ -99,6 +105,10 @@ bool ParseOptions(int argc, char** argv, TOptions& options, bool& help) {
     }
     if (options.A.empty() || options.B.empty()) {
         std::fprintf(stderr, "talvoro-match: both --a and --b are needed (see --help)\n");
+        return false;
+    }
+    if (options.First > options.Games) {
+        std::fprintf(stderr, "talvoro-match: --first is beyond --games\n");
         return false;
     }
     return true;
@@ -133,9 +143,9 @@ int RunMatch(const TOptions& options) {
         std::fprintf(stderr, "talvoro-match: %s\n", error.c_str());
         return 2;
     }
-    std::printf("A = %s, B = %s; %d games, openings of %d plies (lead <= %d), seed %u\n",
-                options.A.c_str(), options.B.c_str(), options.Games, options.OpeningPlies,
-                options.MaxLead, options.Seed);
+    std::printf("A = %s, B = %s; games %d to %d, openings of %d plies (lead <= %d), seed %u\n",
+                options.A.c_str(), options.B.c_str(), options.First, options.Games,
+                options.OpeningPlies, options.MaxLead, options.Seed);
     std::mt19937 random(options.Seed);
     TTally total, asLower, asUpper;
     int64_t plies = 0;
@@ -145,6 +155,9 @@ int RunMatch(const TOptions& options) {
         const bool aFirst = game % 2 == 0;
         if (aFirst) {
             opening = DrawOpening(random, options.OpeningPlies, options.MaxLead);
+        }
+        if (game + 1 < options.First) {
+            continue;
         }
         const TGameOutcome outcome = aFirst ? PlayGame(opening, *a, *b, options.MaxPlies)
                                             : PlayGame(opening, *b, *a, options.MaxPlies);
@@ -173,8 +186,8 @@ int RunMatch(const TOptions& options) {
     PrintTally("A in all:", total);
     PrintTally("A as lower:", asLower);
     PrintTally("A as upper:", asUpper);
-    std::printf("%.1f plies a game, %.1f s in all\n", static_cast<double>(plies) / options.Games,
-                seconds);
+    std::printf("%.1f plies a game, %.1f s in all\n",
+                static_cast<double>(plies) / (options.Games - options.First + 1), seconds);
     return 0;
 }
 
