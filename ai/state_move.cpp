@@ -10,20 +10,10 @@ inline int32_t Advance(int32_t cell, int32_t steps) {
     return to > 18 ? to - 18 : to;
 }
 
-// The cell index of `player`'s tuz, 0 while he has none. Player 1 claims in
-// the upper row, player 2 in the lower one.
-inline int32_t TuzCell(const TGameState& state, int32_t player) {
-    const int32_t number = state.Tuz[player];
-    if (number == 0) {
-        return 0;
-    }
-    return player == 1 ? number + 9 : number;
-}
-
 // A tuz never keeps a ball: whatever the sowing left there goes on to its
 // claimant's base, as the board does ball by ball.
 inline void EmptyTuzIntoBase(TGameState& state, int32_t player) {
-    const int32_t cell = TuzCell(state, player);
+    const int32_t cell = StateTuzCell(state, player);
     if (cell != 0) {
         state.Bases[player] += state.Cells[cell];
         state.Cells[cell] = 0;
@@ -102,45 +92,6 @@ TStateMoveEffect PlayStateMove(TGameState& state, int32_t number) {
         effect.Captured = SettleLast(state, mover, last);
     }
     return effect;
-}
-
-int32_t CaptureOf(const TGameState& state, int32_t number) {
-    const int32_t mover = state.ToMove;
-    const int32_t start = mover == 1 ? number : number + 9;
-    const int32_t balls = state.Cells[start];
-    if (balls <= 0) {
-        return 0;
-    }
-    // The last ball: one step for a single ball, else balls - 1 steps
-    // onwards, and every whole lap leaves one ball in every cell.
-    const int32_t steps = balls == 1 ? 1 : (balls - 1) % 18;
-    if (steps == 0) {
-        return 0;  // back in the start cell, the mover's own row
-    }
-    const int32_t last = Advance(start, steps);
-    const bool inOwnRow = (last <= 9) == (mover == 1);
-    if (inOwnRow || last == TuzCell(state, 1) || last == TuzCell(state, 2)) {
-        return 0;
-    }
-    const int32_t laps = balls == 1 ? 0 : (balls - 1) / 18;
-    const int32_t count = state.Cells[last] + laps + 1;
-    if (count % 2 == 0) {
-        return count;
-    }
-    const int32_t owner = 3 - mover;
-    const int32_t lastNumber = last <= 9 ? last : last - 9;
-    const bool claims =
-        count == 3 && state.Tuz[mover] == 0 && lastNumber != 9 && lastNumber != state.Tuz[owner];
-    return claims ? 3 : 0;
-}
-
-int32_t NonEmptyCells(const TGameState& state, int32_t player) {
-    const int32_t first = player == 1 ? 1 : 10;
-    int32_t nonEmpty = 0;
-    for (int32_t cell = first; cell < first + 9; ++cell) {
-        nonEmpty += state.Cells[cell] > 0 ? 1 : 0;
-    }
-    return nonEmpty;
 }
 
 int32_t StateGameResult(const TGameState& state) {

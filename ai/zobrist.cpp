@@ -48,8 +48,11 @@ const TZobristTable& Table() {
     return table;
 }
 
+// Every key of every node passes through here: a count in range, as in
+// every sound position, is taken as it is without a division.
 inline uint32_t Fold(int32_t value, uint32_t range) {
-    return static_cast<uint32_t>(value) % range;
+    const auto unsignedValue = static_cast<uint32_t>(value);
+    return unsignedValue < range ? unsignedValue : unsignedValue % range;
 }
 
 }  // namespace
