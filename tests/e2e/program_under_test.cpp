@@ -278,6 +278,12 @@ bool TProgramUnderTest::ChooseByMouse(int title, const std::vector<int>& items) 
 bool TProgramUnderTest::ChooseByKeys(int title, const std::vector<int>& items) {
     // Alt pressed and released alone puts the keyboard on the menu bar;
     // Right moves along it, Down opens the menu with its first item lit.
+    // The pointer goes to the screen's corner first: a menu that opens
+    // under it lights the item it rests on, and the arrows would count
+    // from there.
+    const int screen = DefaultScreen(Dpy());
+    MovePointer(Dpy(), DisplayWidth(Dpy(), screen) - 1, DisplayHeight(Dpy(), screen) - 1);
+    SleepMs(50);
     std::vector<Window> known;
     for (const TWindowInfo& window : Popups()) {
         known.push_back(window.id);
