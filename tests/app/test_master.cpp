@@ -381,7 +381,9 @@ private slots:
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("Вы действительно хотите закрыть программу?")});
         QTRY_VERIFY(alive.isNull());
-        QCOMPARE(ThreadCount(), threads);
+        // A joined thread can still be counted for a moment while the
+        // kernel finishes its exit; one left running would stay.
+        QTRY_COMPARE(ThreadCount(), threads);
     }
 
     // With the real master and a long budget the close must not wait for it.

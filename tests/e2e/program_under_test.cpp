@@ -278,12 +278,14 @@ bool TProgramUnderTest::ChooseByMouse(int title, const std::vector<int>& items) 
 bool TProgramUnderTest::ChooseByKeys(int title, const std::vector<int>& items) {
     // Alt pressed and released alone puts the keyboard on the menu bar;
     // Right moves along it, Down opens the menu with its first item lit.
-    // The pointer goes to the screen's corner first: a menu that opens
-    // under it lights the item it rests on, and the arrows would count
-    // from there.
-    const int screen = DefaultScreen(Dpy());
-    MovePointer(Dpy(), DisplayWidth(Dpy(), screen) - 1, DisplayHeight(Dpy(), screen) - 1);
-    SleepMs(50);
+    // The pointer goes to the window's bottom right corner first, far from
+    // the menus: a menu that opens under it lights the item it rests on,
+    // and the arrows would count from there. It stays in the window, for
+    // without a window manager the keys go where the pointer is.
+    if (const auto window = MainWindow()) {
+        MovePointer(Dpy(), window->x + window->width - 10, window->y + window->height - 10);
+        SleepMs(50);
+    }
     std::vector<Window> known;
     for (const TWindowInfo& window : Popups()) {
         known.push_back(window.id);
