@@ -24,8 +24,8 @@ TStateMoveEffect PlayStateMove(TGameState& state, int32_t number);
 // above 81 wins, 81 with the other player's row empty draws.
 int32_t StateGameResult(const TGameState& state);
 
-// The two below run at almost every node of the master's search: they are
-// defined here so that the search has them inline.
+// The three below run at almost every node of the master's search: they
+// are defined here so that the search has them inline.
 
 // The cell index of `player`'s tuz, 0 while he has none. Player 1 claims in
 // the upper row, player 2 in the lower one.
@@ -73,6 +73,7 @@ inline int32_t CaptureOf(const TGameState& state, int32_t number) {
     return claims ? 3 : 0;
 }
 
+// How many of `player`'s nine cells hold a ball.
 inline int32_t NonEmptyCells(const TGameState& state, int32_t player) {
     const int32_t first = player == 1 ? 1 : 10;
     int32_t nonEmpty = 0;
