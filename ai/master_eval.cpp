@@ -51,13 +51,20 @@ int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
     const int32_t me = state.ToMove;
     const int32_t other = 3 - me;
     int32_t score = weights.Base * (state.Bases[me] - state.Bases[other]);
-    if (weights.HeldTuz != 0) {
-        score += weights.HeldTuz * ((state.Tuz[me] != 0) - (state.Tuz[other] != 0));
+    score += weights.HeldTuz * ((state.Tuz[me] != 0) - (state.Tuz[other] != 0));
+    // The rows in one pass, as the lower player's lead: non-empty cells,
+    // and balls. Balls in the own row are the ones a side sows when it
+    // likes; the opponent's are his to sow, and to feed into this row.
+    int32_t cellLead = 0;
+    int32_t ballLead = 0;
+    for (int32_t cell = 1; cell <= 9; ++cell) {
+        const int32_t lower = state.Cells[cell];
+        const int32_t upper = state.Cells[cell + 9];
+        cellLead += (lower > 0) - (upper > 0);
+        ballLead += lower - upper;
     }
-    if (weights.NonEmptyCell != 0) {
-        score += weights.NonEmptyCell * (NonEmptyCells(state, me) - NonEmptyCells(state, other));
-    }
-    return score;
+    const int32_t rows = weights.NonEmptyCell * cellLead + weights.RowBall * ballLead;
+    return score + (me == 1 ? rows : -rows);
 }
 
 int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,

@@ -134,6 +134,26 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
     }
 }
 
+// Every term is a difference between the two sides: seen from the other
+// side, a position is worth exactly the opposite.
+TEST_F(MasterTest, EvaluationIsAntisymmetric) {
+    const TEvalWeights weights = TMaster().Weights();
+    for (const TGameState& state : PositionsOfPlay(300, 77)) {
+        TGameState turned = state;
+        turned.ToMove = 3 - state.ToMove;
+        ASSERT_EQ(Evaluate(turned, weights), -Evaluate(state, weights));
+    }
+    TGameState state = TGameState::Start();
+    state.Cells[1] = 11;  // the lower row four balls ahead
+    state.Cells[10] = 7;
+    TEvalWeights rowOnly{};
+    rowOnly.Base = 0;
+    rowOnly.HeldTuz = 0;
+    rowOnly.NonEmptyCell = 0;
+    rowOnly.RowBall = 10;
+    EXPECT_EQ(Evaluate(state, rowOnly), 40);
+}
+
 TGameState Position(std::initializer_list<int32_t> lower, std::initializer_list<int32_t> upper,
                     int32_t base1, int32_t base2, int32_t toMove, int32_t tuz1 = 0,
                     int32_t tuz2 = 0) {

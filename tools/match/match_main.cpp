@@ -24,6 +24,7 @@ Players:
                              depth=N        a fixed depth instead of a time
                              tuz=W          weight of a held tuz (hundredths of a ball)
                              cells=W        weight per non-empty cell of lead
+                             row=W          weight per ball of lead in the own row
                              quiescence=N   captures played out N plies past the horizon
                            e.g. master:time=100  master:depth=8,tuz=0
 

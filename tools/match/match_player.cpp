@@ -89,7 +89,7 @@ private:
     std::string name_;
 };
 
-// "master:time=100,tuz=50,cells=10,quiescence=2": the limits and any
+// "master:time=100,tuz=50,cells=10,row=5,quiescence=2": the limits and any
 // evaluation terms that differ from the master's own.
 std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::string& whole,
                                          std::string& error) {
@@ -121,6 +121,8 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::
             weights.HeldTuz = static_cast<int32_t>(value);
         } else if (key == "cells") {
             weights.NonEmptyCell = static_cast<int32_t>(value);
+        } else if (key == "row") {
+            weights.RowBall = static_cast<int32_t>(value);
         } else if (key == "quiescence") {
             weights.QuiescencePlies = static_cast<int32_t>(value);
         } else {
