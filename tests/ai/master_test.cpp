@@ -137,7 +137,8 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
 // Every term is a difference between the two sides: seen from the other
 // side, a position is worth exactly the opposite.
 TEST_F(MasterTest, EvaluationIsAntisymmetric) {
-    const TEvalWeights weights = TMaster().Weights();
+    TEvalWeights weights = TMaster().Weights();
+    weights.RowBall = 10;
     for (const TGameState& state : PositionsOfPlay(300, 77)) {
         TGameState turned = state;
         turned.ToMove = 3 - state.ToMove;
