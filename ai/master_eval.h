@@ -7,10 +7,12 @@
 
 // The terms of the evaluation, in hundredths of a ball.
 struct TEvalWeights {
-    int32_t Base = 100;           // per ball of base lead
-    int32_t HeldTuz = 1000;       // for holding a tuz while the opponent holds none
-    int32_t NonEmptyCell = 50;    // per non-empty cell more than the opponent
-    int32_t RowBall = 0;          // per ball more in the own row than in the opponent's
+    int32_t Base = 100;         // per ball of base lead
+    int32_t HeldTuz = 1000;     // for holding a tuz while the opponent holds none
+    int32_t NonEmptyCell = 50;  // per non-empty cell more than the opponent
+    // Per ball more in the own row than in the opponent's. Off: it beat the
+    // master without it, but lost more games to level 5.
+    int32_t RowBall = 0;
     int32_t QuiescencePlies = 2;  // captures played out this far beyond the horizon
 };
 
