@@ -33,6 +33,11 @@ struct TMasterLimits {
     // was searched before: the table gives only scores of the very depth it
     // was stored at, and no move is searched shallower. Play wants neither.
     bool ExactFixedDepth = false;
+    // Far behind, look for a move whose natural reply, the one a player
+    // who looks a few half-moves ahead would find, loses him more than the
+    // sound move would (natural_move.h). A search by time alone gives half
+    // its time to it.
+    bool SetTraps = true;
 
     static constexpr int64_t kNoTimeLimit = INT64_MAX;
 };

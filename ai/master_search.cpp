@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "natural_move.h"
 #include "state_move.h"
 #include "zobrist.h"
 
@@ -21,6 +22,14 @@ constexpr int32_t kFirstReducedMove = 3;
 constexpr int32_t kFirstTableDepth = 2;
 constexpr int32_t kFirstAspirationDepth = 4;
 constexpr int32_t kAspirationWindow = 60;
+// Traps: looked for when the search sees the side to move at least ten
+// balls behind, in the second half of the time. A trap may cost the sound
+// score three balls, and must gain three more should the natural reply
+// come, the reply of a player who looks five half-moves ahead.
+constexpr int32_t kTrapScore = -1000;
+constexpr int32_t kTrapRisk = 300;
+constexpr int32_t kTrapGain = 300;
+constexpr int32_t kNaturalDepth = 5;
 
 int32_t BaseSum(const TGameState& state) {
     return state.Bases[1] + state.Bases[2];
@@ -77,7 +86,7 @@ bool TMasterSearch::Stopped() {
     }
     if (limits_.Stop != nullptr && limits_.Stop->load(std::memory_order_relaxed)) {
         aborted_ = true;
-    } else if (limits_.TimeMs > 0 && MillisecondsSince(started_) >= limits_.TimeMs) {
+    } else if (limits_.TimeMs > 0 && MillisecondsSince(started_) >= deadlineMs_) {
         aborted_ = true;
     }
     return aborted_;
@@ -330,6 +339,52 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
     return true;
 }
 
+int32_t TMasterSearch::SetTrap(const TGameState& root, int32_t depth, int32_t score,
+                               int32_t bestMove) {
+    const int32_t mover = root.ToMove;
+    const int32_t first = mover == 1 ? 1 : 10;
+    int32_t chosen = bestMove;
+    int32_t chosenValue = score + kTrapGain - 1;
+    path_.push_back({ZobristKey(root), BaseSum(root)});
+    for (int32_t step = 0; step <= 9 && !aborted_; ++step) {
+        // The sound move first: a trap it sets costs nothing.
+        const int32_t number = step == 0 ? bestMove : step;
+        if ((step > 0 && number == bestMove) || root.Cells[first + number - 1] == 0) {
+            continue;
+        }
+        TGameState child = root;
+        PlayStateMove(child, number);
+        if (StateGameResult(child) != 0 || RowIsEmpty(child)) {
+            continue;
+        }
+        if (number != bestMove) {
+            const int32_t floor = score - kTrapRisk;
+            if (SearchChild(child, mover, depth, floor - 1, floor, 0) < floor || aborted_) {
+                continue;
+            }
+        }
+        TGameState grandchild = child;
+        PlayStateMove(grandchild, NaturalMove(child, kNaturalDepth));
+        const int32_t result = StateGameResult(grandchild);
+        int32_t value = 0;
+        if (result != 0) {
+            value = DecidedScore(result, mover, 2);
+        } else {
+            const uint64_t childKey = ZobristKey(child);
+            path_.push_back({childKey, BaseSum(child)});
+            value =
+                Negamax(grandchild, ZobristKey(grandchild), depth - 2, chosenValue, kInfinity, 2);
+            path_.pop_back();
+        }
+        if (!aborted_ && value > chosenValue) {
+            chosen = number;
+            chosenValue = value;
+        }
+    }
+    path_.pop_back();
+    return chosen;
+}
+
 bool TMasterSearch::SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
                                    std::vector<TRootMove>& moves, TRootMove& best) {
     // Most iterations end near the guess: a narrow window first, widened
@@ -356,6 +411,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
                            const std::function<void(const TSearchInfo&)>& onIteration,
                            TSearchInfo& info) {
     started_ = std::chrono::steady_clock::now();
+    deadlineMs_ = limits_.TimeMs;
     info = {};
     std::vector<TRootMove> moves;
     const int32_t first = root.ToMove == 1 ? 1 : 10;
@@ -380,6 +436,9 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
     if (!timed) {
         limits_.MaxDepth = 1;
     }
+    const bool traps = limits_.SetTraps && timed;
+    const bool byTimeAlone = timed && limits_.MaxDepth == 0;
+    bool lost = false;
     const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
     int64_t lastIterationMs = 0;
     // Each iteration's score, by depth: the score swings between odd and
@@ -391,7 +450,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         // for the last best move to be searched in full and a better one to
         // show itself, which is all that a stopped iteration is used for.
         const int64_t elapsed = MillisecondsSince(started_);
-        if (timed && depth > 1 && elapsed + lastIterationMs > limits_.TimeMs) {
+        if (timed && depth > 1 && elapsed + lastIterationMs > deadlineMs_) {
             break;
         }
         TRootMove best;
@@ -420,9 +479,18 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         if (onIteration) {
             onIteration(info);
         }
+        // Far behind, a search by time gives half its time to traps: against
+        // sound play the game is lost anyway.
+        lost = traps && best.Score <= kTrapScore;
+        deadlineMs_ = lost && byTimeAlone ? limits_.TimeMs / 2 : limits_.TimeMs;
         if (std::abs(best.Score) > kWinThreshold) {
             break;  // the game's end is in sight: deeper looks change nothing
         }
+    }
+    if (lost && info.Depth >= 3 && (limits_.Stop == nullptr || !limits_.Stop->load())) {
+        deadlineMs_ = limits_.TimeMs;
+        aborted_ = false;
+        info.BestMove = SetTrap(root, info.Depth, info.Score, info.BestMove);
     }
     info.Nodes = nodes_;
     info.ElapsedMs = MillisecondsSince(started_);

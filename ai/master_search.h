@@ -60,11 +60,16 @@ private:
     // falls inside; false when stopped.
     bool SearchInWindow(const TGameState& root, int32_t depth, int32_t guess,
                         std::vector<TRootMove>& moves, TRootMove& best);
+    // Far behind (`score`, from the last iteration, searched to `depth`):
+    // the root move whose natural reply (NaturalMove) loses the opponent
+    // the most, if that is worth the risk; `bestMove` otherwise.
+    int32_t SetTrap(const TGameState& root, int32_t depth, int32_t score, int32_t bestMove);
 
     TTranspositionTable& table_;
     TEvalWeights weights_;
     TMasterLimits limits_;
     std::chrono::steady_clock::time_point started_;
+    int64_t deadlineMs_ = 0;  // the search stops this long after it began
     std::vector<TPathEntry> path_;
     static constexpr int32_t kMaxPly = 128;
     int32_t history_[3][10] = {};

@@ -10,6 +10,7 @@
 
 #include "master.h"
 #include "master_eval.h"
+#include "natural_move.h"
 #include "state_move.h"
 #include "tables.h"
 
@@ -123,6 +124,7 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
         for (const TGameState& state : PositionsOfPlay(c.Positions, seed++)) {
             TMasterLimits limits = DepthOnly(c.Depth);
             limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
             const int32_t move = master.ChooseMove(state, {}, limits);
             std::vector<TGameState> path;
             const int32_t expected = Minimax(state, c.Depth, 0, c.Weights, path);
@@ -225,6 +227,68 @@ TEST_F(MasterTest, FindsForcedWinsAndAvoidsForcedLosses) {
             }
         }
     }
+}
+
+TEST_F(MasterTest, TheNaturalMoveIsTheBestByBaseDifference) {
+    TEvalWeights baseOnly;
+    baseOnly.HeldTuz = 0;
+    baseOnly.NonEmptyCell = 0;
+    baseOnly.QuiescencePlies = 0;
+    uint32_t seed = 40;
+    for (const int32_t depth : {1, 2, 3, 4}) {
+        for (const TGameState& state : PositionsOfPlay(depth < 4 ? 300 : 60, seed++)) {
+            int32_t expected = 0;
+            int32_t best = -kWin - 1;
+            for (int32_t number = 1; number <= 9; ++number) {
+                if (IsLegal(state, number)) {
+                    const int32_t value = MoveValue(state, number, depth, baseOnly);
+                    if (value > best) {
+                        best = value;
+                        expected = number;
+                    }
+                }
+            }
+            ASSERT_EQ(NaturalMove(state, depth), expected) << "depth " << depth;
+        }
+    }
+    EXPECT_EQ(NaturalMove(
+                  Position({0, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 9, 9, 9, 9, 9, 9, 9, 9}, 81, 0, 1), 3),
+              0);
+}
+
+// Far behind, the master may play a move a little worse than the sound
+// one, when the reply a player looking only a few half-moves ahead would
+// find loses him much more; otherwise it plays the sound move.
+TEST_F(MasterTest, FarBehindItSetsTrapsThatCostLittle) {
+    constexpr int32_t kDepth = 4;
+    constexpr int32_t kNaturalDepth = 5;
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    int32_t trapsSet = 0;
+    for (const TGameState& state : PositionsOfPlay(300, 90)) {
+        TMasterLimits limits = DepthOnly(kDepth);
+        limits.ExactFixedDepth = true;
+        const int32_t move = master.ChooseMove(state, {}, limits);
+        const int32_t sound = master.LastInfo().Score;
+        ASSERT_TRUE(IsLegal(state, move));
+        const int32_t value = MoveValue(state, move, kDepth, weights);
+        if (value == sound) {
+            continue;  // the sound move, or one as good
+        }
+        ++trapsSet;
+        EXPECT_LE(sound, -1000) << "a trap while not ten balls behind";
+        EXPECT_GE(value, sound - 300) << "a trap that costs more than three balls";
+        TGameState child = state;
+        PlayStateMove(child, move);
+        TGameState grandchild = child;
+        PlayStateMove(grandchild, NaturalMove(child, kNaturalDepth));
+        const int32_t result = StateGameResult(grandchild);
+        std::vector<TGameState> path{state, child};
+        const int32_t caught = result != 0 ? DecidedScore(result, state.ToMove, 2)
+                                           : Minimax(grandchild, kDepth - 2, 2, weights, path);
+        EXPECT_GE(caught, sound + 300) << "a trap that gains less than three balls";
+    }
+    EXPECT_GT(trapsSet, 0);
 }
 
 TEST_F(MasterTest, GivesALegalMoveWhateverTheLimits) {

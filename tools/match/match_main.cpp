@@ -26,6 +26,7 @@ Players:
                              cells=W        weight per non-empty cell of lead
                              row=W          weight per ball of lead in the own row
                              quiescence=N   captures played out N plies past the horizon
+                             traps=0        no traps set in lost positions
                            e.g. master:time=100  master:depth=8,tuz=0
 
 Options:

@@ -123,6 +123,8 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::
             weights.NonEmptyCell = static_cast<int32_t>(value);
         } else if (key == "row") {
             weights.RowBall = static_cast<int32_t>(value);
+        } else if (key == "traps") {
+            limits.SetTraps = value != 0;
         } else if (key == "quiescence") {
             weights.QuiescencePlies = static_cast<int32_t>(value);
         } else {
