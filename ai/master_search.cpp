@@ -370,8 +370,7 @@ int32_t TMasterSearch::SetTrap(const TGameState& root, int32_t depth, int32_t sc
         if (result != 0) {
             value = DecidedScore(result, mover, 2);
         } else {
-            const uint64_t childKey = ZobristKey(child);
-            path_.push_back({childKey, BaseSum(child)});
+            path_.push_back({ZobristKey(child), BaseSum(child)});
             value =
                 Negamax(grandchild, ZobristKey(grandchild), depth - 2, chosenValue, kInfinity, 2);
             path_.pop_back();
