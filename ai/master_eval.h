@@ -21,6 +21,7 @@ struct TEvalWeights {
 // slowest loss.
 constexpr int32_t kWinScore = 1000000;
 constexpr int32_t kWinThreshold = kWinScore - 10000;  // beyond this a score is a decided game
+constexpr int32_t kInfinity = kWinScore + 1;          // beyond every score
 
 // The value of the finished game `result` (StateGameResult: 1, 2, 3) for
 // `player`, reached `ply` half-moves from the root.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kInfinity = kWinScore + 1;
 constexpr int32_t kDeepestIteration = 120;
 constexpr int64_t kNodesBetweenChecks = 2048;
 constexpr int32_t kCaptureOrder = 1 << 24;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int32_t kInfinity = kWinScore + 1;
-
 int32_t BaseLead(const TGameState& state) {
     return state.Bases[state.ToMove] - state.Bases[3 - state.ToMove];
 }
