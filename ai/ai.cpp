@@ -44,8 +44,8 @@ int32_t Value(const TAiPosition& pos, int32_t depth, int32_t player, int32_t cel
 }  // namespace
 
 TAi::TAi() {
-    for (int32_t slot = 1; slot <= 18; ++slot) {
-        Position[slot] = 9;
+    for (int32_t slot = 1; slot <= kBoardCells; ++slot) {
+        Position[slot] = kStartBalls;
     }
 }
 
@@ -59,7 +59,8 @@ void TAi::SimulateMove(const TAiPosition& Pos, int32_t Player, int32_t Cell, int
     }
 }
 
-int32_t TAi::Search(TAiPosition Pos, int32_t Depth, int32_t Player, int32_t Cell) const {
+int32_t TAi::Search(TAiPosition Pos, int32_t Depth, int32_t Player, int32_t Cell,
+                    int32_t AiDepth) const {
     return Value(Pos, Depth, Player, Cell, AiDepth);
 }
 
@@ -83,7 +84,7 @@ void TAi::SortMoves(TCandidateList& List) {
     }
 }
 
-int32_t TAi::ChooseMove() const {
+int32_t TAi::ChooseMove(int32_t AiDepth) const {
     bool anyBalls = false;
     for (int32_t slot = 1; slot <= 9; ++slot) {
         anyBalls = anyBalls || Position[slot] > 0;
@@ -96,7 +97,7 @@ int32_t TAi::ChooseMove() const {
         TMoveChoice& choice = candidates[number - 1];
         choice.Cell = number;
         if (Position[number] > 0) {
-            choice.Score = Search(Position, 1, 1, number);
+            choice.Score = Search(Position, 1, 1, number, AiDepth);
             choice.Balls = Position[number];
         } else {
             choice.Score = -10;

@@ -1,8 +1,8 @@
 // The computer opponent.
 //
 // TAi works on its own snapshot of the game (ai_position.h), never on the
-// board. Cells, rows, owners and opponents come from the lookup tables of
-// tables.h, so InitTables() must have run before anything here is used.
+// board. Its level, the half-moves it looks ahead, is given with every
+// question.
 //
 // The look-ahead is a plain fixed-depth search whose every detail (the
 // scores, the integer halving of the penalty, the order of the cells and
@@ -44,7 +44,8 @@ public:
     // The value of `Player` playing cell number `Cell` (which must hold
     // balls) at half-move level `Depth`: its score, less the penalty of the
     // opponent's replies while Depth is below AiDepth.
-    int32_t Search(TAiPosition Pos, int32_t Depth, int32_t Player, int32_t Cell) const;
+    int32_t Search(TAiPosition Pos, int32_t Depth, int32_t Player, int32_t Cell,
+                   int32_t AiDepth) const;
 
     // A running average, in cell order, of the replies worth more than 0.
     static int32_t ReplyPenalty(TReplyList Replies);
@@ -53,7 +54,7 @@ public:
     // front; equal scores swap too.
     static void SortMoves(TCandidateList& List);
 
-    // The computer's cell number for Position at level AiDepth, or 0 when
-    // none of its cells holds a ball.
-    int32_t ChooseMove() const;
+    // The computer's cell number for Position looking AiDepth half-moves
+    // ahead (1, 3 or 5), or 0 when none of its cells holds a ball.
+    int32_t ChooseMove(int32_t AiDepth) const;
 };

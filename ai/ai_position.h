@@ -34,3 +34,7 @@ constexpr int32_t AiBaseSlot(int32_t player) {
 constexpr int32_t AiTuzSlot(int32_t player) {
     return 20 + player;
 }
+// The tuz entries indexed by snapshot player, as the rules take them.
+inline const int32_t* AiTuzEntries(const TAiPosition& pos) {
+    return pos.Slot + AiTuzSlot(0);
+}

@@ -1,16 +1,16 @@
 #include "ai_snapshot.h"
 
-#include "board_position.h"
-
-TAiPosition AiSnapshot(const TBoardPosition& board) {
+TAiPosition MoverSnapshot(const TGameState& state) {
+    const int32_t mover = state.ToMove;
+    const int32_t other = OtherPlayer[mover];
     TAiPosition pos;
-    for (int32_t n = 1; n <= 9; ++n) {
-        pos[n] = board.CellCount[n + 9];
-        pos[n + 9] = board.CellCount[n];
+    for (int32_t n = 1; n <= kRowCells; ++n) {
+        pos[n] = state.Cells[PlayerPit[mover][n]];
+        pos[n + kRowCells] = state.Cells[PlayerPit[other][n]];
     }
-    pos[22] = board.Tuz[1];
-    pos[21] = board.Tuz[2];
-    pos[20] = board.BaseCount[1];
-    pos[19] = board.BaseCount[2];
+    pos[AiBaseSlot(1)] = state.Bases[mover];
+    pos[AiBaseSlot(2)] = state.Bases[other];
+    pos[AiTuzSlot(1)] = state.Tuz[mover];
+    pos[AiTuzSlot(2)] = state.Tuz[other];
     return pos;
 }

@@ -1,14 +1,13 @@
-// Turning the board's position into the computer opponent's snapshot.
+// A game seen by the computer opponent's look-ahead.
 #pragma once
 
-#include "ai.h"
+#include "ai_position.h"
+#include "game_state.h"
 
-class TBoardPosition;
-
-// The board seen from the computer's side, which plays the board's player
-// 2: the board's upper row (cells 10..18) becomes slots 1..9, the lower row
-// (cells 1..9) slots 10..18, and bases and tuz entries swap players. This
-// is a rotation of the cycle by nine cells, so sowing runs in the same
-// order. Tuz entries are cell numbers within a row and are copied as they
-// are.
-TAiPosition AiSnapshot(const TBoardPosition& board);
+// The game seen from the side to move, as the opponent sees its own side:
+// the mover's row in slots 1..9, the other row in slots 10..18, and the
+// mover's base and tuz entry first. For the window's computer (the board's
+// player 2) this turns the board round by nine cells, a rotation of the
+// cycle, so sowing runs in the same order; tuz entries are numbers within
+// a row and are copied as they are.
+TAiPosition MoverSnapshot(const TGameState& state);

@@ -3,8 +3,7 @@
 //
 // An alpha-beta search with iterative deepening under a time budget. It is
 // a different opponent from TAi, whose three levels stay exactly as they
-// are. One TMaster belongs to one thread at a time; InitTables() must have
-// run before it is used.
+// are. One TMaster belongs to one thread at a time.
 #pragma once
 
 #include <atomic>

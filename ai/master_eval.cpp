@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state_move.h"
+#include "game_state.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t pl
     int32_t best = standPat;
     alpha = std::max(alpha, standPat);
     const int32_t mover = state.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     for (int32_t number = 1; number <= 9; ++number) {
         if (state.Cells[first + number - 1] == 0 || CaptureOf(state, number) == 0) {
             continue;
@@ -49,7 +49,7 @@ int32_t DecidedScore(int32_t result, int32_t player, int32_t ply) {
 
 int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
     const int32_t me = state.ToMove;
-    const int32_t other = 3 - me;
+    const int32_t other = OtherPlayer[me];
     int32_t score = weights.Base * (state.Bases[me] - state.Bases[other]);
     score += weights.HeldTuz * ((state.Tuz[me] != 0) - (state.Tuz[other] != 0));
     // The rows in one pass, as the lower player's lead: non-empty cells,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game_state.h"
 #include "natural_move.h"
-#include "state_move.h"
 #include "zobrist.h"
 
 namespace {
@@ -105,7 +105,7 @@ bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
 int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
                                     TChild* children) const {
     const int32_t mover = state.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     const int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
     int32_t count = 0;
     for (int32_t number = 1; number <= 9; ++number) {
@@ -173,7 +173,7 @@ int32_t TMasterSearch::Pass(const TGameState& state, uint64_t key, int32_t depth
     // position itself cannot have ended the game, or the search would not
     // be here.
     TGameState next = state;
-    next.ToMove = 3 - state.ToMove;
+    next.ToMove = OtherPlayer[state.ToMove];
     path_.push_back({key, BaseSum(state)});
     const int32_t score = -Negamax(next, ZobristKey(next), depth - 1, -beta, -alpha, ply + 1);
     path_.pop_back();
@@ -209,7 +209,7 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
         return Pass(state, key, depth, alpha, beta, ply);
     }
     const int32_t mover = state.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     if (tableMove != 0 && state.Cells[first + tableMove - 1] == 0) {
         tableMove = 0;
     }
@@ -341,7 +341,7 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
 int32_t TMasterSearch::SetTrap(const TGameState& root, int32_t depth, int32_t score,
                                int32_t bestMove) {
     const int32_t mover = root.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     int32_t chosen = bestMove;
     int32_t chosenValue = score + kTrapGain - 1;
     path_.push_back({ZobristKey(root), BaseSum(root)});
@@ -412,7 +412,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
     deadlineMs_ = limits_.TimeMs;
     info = {};
     std::vector<TRootMove> moves;
-    const int32_t first = root.ToMove == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[root.ToMove][1];
     for (int32_t number = 1; number <= 9; ++number) {
         if (root.Cells[first + number - 1] > 0) {
             moves.push_back({number, 0});

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game_state.h"
 #include "master_eval.h"
-#include "state_move.h"
 
 namespace {
 
 int32_t BaseLead(const TGameState& state) {
-    return state.Bases[state.ToMove] - state.Bases[3 - state.ToMove];
+    return state.Bases[state.ToMove] - state.Bases[OtherPlayer[state.ToMove]];
 }
 
 int32_t Value(const TGameState& state, int32_t depth, int32_t alpha, int32_t beta, int32_t ply) {
@@ -16,7 +16,7 @@ int32_t Value(const TGameState& state, int32_t depth, int32_t alpha, int32_t bet
         return BaseLead(state);
     }
     const int32_t mover = state.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     int32_t best = -kInfinity;
     bool moved = false;
     for (int32_t number = 1; number <= 9 && alpha < beta; ++number) {
@@ -34,7 +34,7 @@ int32_t Value(const TGameState& state, int32_t depth, int32_t alpha, int32_t bet
     }
     if (!moved) {
         TGameState next = state;
-        next.ToMove = 3 - mover;
+        next.ToMove = OtherPlayer[mover];
         return -Value(next, depth - 1, -beta, -alpha, ply + 1);
     }
     return best;
@@ -44,7 +44,7 @@ int32_t Value(const TGameState& state, int32_t depth, int32_t alpha, int32_t bet
 
 int32_t NaturalMove(const TGameState& state, int32_t depth) {
     const int32_t mover = state.ToMove;
-    const int32_t first = mover == 1 ? 1 : 10;
+    const int32_t first = PlayerPit[mover][1];
     int32_t chosen = 0;
     int32_t best = -kInfinity;
     for (int32_t number = 1; number <= 9; ++number) {

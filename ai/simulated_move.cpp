@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sowing.h"
 #include "tables.h"
 
 namespace {
@@ -23,30 +24,30 @@ constexpr std::array<uint8_t, 512> BitCount = RowBitCounts();
 
 // What a move's outcome depends on besides the counts it meets, by its
 // start cell and its balls, packed into one word so that a look-up costs a
-// single load (see MoveShapes). Made with the same arithmetic as TSowing.
+// single load (see MoveShapes). Made from the rules of sowing.h, as TSowing.
 class TMoveShape {
 public:
     explicit constexpr TMoveShape(uint32_t bits) : bits_(bits) {}
 
     static constexpr uint32_t Make(int32_t start, int32_t balls) {
-        const int32_t single = balls == 1 ? 1 : 0;
-        const int32_t travelling = balls - 1 + single;
-        const int32_t laps = travelling / 18;
-        const int32_t rest = travelling % 18;
-        const int32_t ahead = start + rest;
-        const int32_t last = ahead > 18 ? ahead - 18 : ahead;
-        const int32_t first = start <= 9 ? 1 : 10;
+        const int32_t single = 1 - BallsKeptInStart(balls);
+        const int32_t travelling = TravellingBalls(balls);
+        const int32_t laps = travelling / kBoardCells;
+        const int32_t rest = travelling % kBoardCells;
+        const int32_t last = LandingCell(start, balls);
+        const int32_t owner = PitOwner[start];
+        const int32_t first = PlayerPit[owner][1];
         uint32_t reached = 0x1FF;
         if (laps == 0) {
             reached = 0;
             for (int32_t step = 1; step <= rest; ++step) {
-                const int32_t cell = (start + step - 1) % 18 + 1;
-                if (cell >= first && cell < first + 9) {
+                const int32_t cell = CellAfter(start, step);
+                if (PitOwner[cell] == owner) {
                     reached |= 1u << (cell - first);
                 }
             }
         }
-        const uint32_t ownRow = last >= first && last < first + 9 ? 1 : 0;
+        const uint32_t ownRow = PitOwner[last] == owner ? 1 : 0;
         return static_cast<uint32_t>(last) | static_cast<uint32_t>(laps + (rest > 0 ? 1 : 0)) << 5 |
                (rest == 0 ? 1u : 0u) << 9 | static_cast<uint32_t>(single) << 10 | ownRow << 11 |
                reached << 12;
@@ -68,14 +69,12 @@ private:
 };
 
 // No cell holds more than all the balls of the game.
-constexpr int32_t MaxShapeBalls = 162;
-
-using TMoveShapeTable = std::array<std::array<uint32_t, MaxShapeBalls + 1>, 19>;
+using TMoveShapeTable = std::array<std::array<uint32_t, kTotalBalls + 1>, kBoardCells + 1>;
 
 constexpr TMoveShapeTable MakeMoveShapes() {
     TMoveShapeTable table{};
-    for (int32_t start = 1; start <= 18; ++start) {
-        for (int32_t balls = 1; balls <= MaxShapeBalls; ++balls) {
+    for (int32_t start = 1; start <= kBoardCells; ++start) {
+        for (int32_t balls = 1; balls <= kTotalBalls; ++balls) {
             table[start][balls] = TMoveShape::Make(start, balls);
         }
     }
@@ -85,11 +84,9 @@ constexpr TMoveShapeTable MakeMoveShapes() {
 constexpr TMoveShapeTable MoveShapes = MakeMoveShapes();
 
 // Tuz entries are cell numbers within the opponent's row; the sowing
-// compares slots, so turn an entry into the slot it names. An entry
-// outside 1..9 names no cell, and 0 is no slot.
+// compares slots, so turn an entry into the slot it names (0 for none).
 int32_t TuzCellOf(const TAiPosition& pos, int32_t player) {
-    const int32_t number = pos[AiTuzSlot(player)];
-    return IsCellNumber(number) ? PlayerPit[OtherPlayer[player]][number] : 0;
+    return TuzCell(player, pos[AiTuzSlot(player)]);
 }
 
 // The mover's cells that hold no ball and are no tuz, as a row mask (bit
@@ -127,20 +124,21 @@ public:
     TSowing(const TAiPosition& pos, int32_t start, int32_t tuz1, int32_t tuz2)
         : start_(start), tuz_{0, tuz1, tuz2} {
         const int32_t balls = pos[start];
-        single_ = balls == 1 ? 1 : 0;
+        single_ = 1 - BallsKeptInStart(balls);
         // Unsigned, so that the division by 18 is a multiplication.
-        const uint32_t travelling = static_cast<uint32_t>(balls - 1 + single_);
-        laps_ = static_cast<int32_t>(travelling / 18);
-        rest_ = static_cast<int32_t>(travelling % 18);
+        const auto travelling = static_cast<uint32_t>(TravellingBalls(balls));
+        laps_ = static_cast<int32_t>(travelling / kBoardCells);
+        rest_ = static_cast<int32_t>(travelling % kBoardCells);
     }
 
     // The slot of `holder`'s tuz, 0 for none.
     int32_t TuzCell(int32_t holder) const { return tuz_[holder]; }
 
-    // The slot where the last ball falls.
+    // The slot where the last ball falls: LandingCell, from the laps
+    // already worked out (rest_ 0 comes back to the start).
     int32_t Last() const {
         const int32_t ahead = start_ + rest_;
-        return ahead > 18 ? ahead - 18 : ahead;  // rest_ 0 comes back to the start
+        return ahead > kBoardCells ? ahead - kBoardCells : ahead;
     }
 
     // The balls sown into `cell`, whether they stay or go on through a
@@ -203,38 +201,33 @@ private:
     int32_t rest_ = 0;
 };
 
-// How a move ends, by its last cell and that cell's count after sowing.
-enum class TEnding { OwnRow, Capture, Claim, Nothing };
-
-// The tuz entries of `pos` must be those from before the move; sowing
-// never changes them.
-TEnding EndingOf(const TAiPosition& pos, int32_t player, int32_t last, int32_t count) {
-    if (PitOwner[last] == player) {
-        return TEnding::OwnRow;
-    }
-    if (count > 0 && count % 2 == 0) {
-        return TEnding::Capture;
-    }
-    const int32_t number = CellNumber(last);
-    if (count == 3 && pos[AiTuzSlot(player)] == 0 && number != 9 &&
-        number != pos[AiTuzSlot(OtherPlayer[player])]) {
-        return TEnding::Claim;
-    }
-    // An odd count other than 3, 3 that may not be claimed, or the last
-    // ball went on into the mover's own tuz.
-    return TEnding::Nothing;
+// The ending of the move, by the tuz entries of `pos`: those from before
+// the move, which sowing never changes.
+EEnding EndingIn(const TAiPosition& pos, int32_t player, int32_t last, int32_t count) {
+    return EndingOf(player, last, count, AiTuzEntries(pos));
 }
 
-// `gain` is the change in the number of the mover's cells holding balls.
-int32_t ScoreOf(TEnding ending, int32_t gain, int32_t count, int32_t last) {
+// The score for each ending; `gain` is the change in the number of the
+// mover's cells holding balls.
+int32_t OwnRowScore(int32_t gain) {
+    return gain + 1;
+}
+int32_t CaptureScore(int32_t gain, int32_t count) {
+    return gain + (3 * count) / 2 + 1;
+}
+int32_t ClaimScore(int32_t gain, int32_t last) {
+    return gain + 28 + ClaimBonus[CellNumber(last)];
+}
+
+int32_t ScoreOf(EEnding ending, int32_t gain, int32_t count, int32_t last) {
     switch (ending) {
-        case TEnding::OwnRow:
-            return gain + 1;
-        case TEnding::Capture:
-            return gain + (3 * count) / 2 + 1;
-        case TEnding::Claim:
-            return gain + 28 + ClaimBonus[CellNumber(last)];
-        case TEnding::Nothing:
+        case EEnding::OwnRow:
+            return OwnRowScore(gain);
+        case EEnding::Capture:
+            return CaptureScore(gain, count);
+        case EEnding::Claim:
+            return ClaimScore(gain, last);
+        case EEnding::Nothing:
             break;
     }
     return 0;
@@ -273,15 +266,15 @@ inline __attribute__((always_inline)) int32_t Play(const TAiPosition& pos, int32
 
     const int32_t last = sowing.Last();
     const int32_t count = next[last];
-    const TEnding ending = EndingOf(pos, player, last, count);
-    if (ending == TEnding::Nothing) {
+    const EEnding ending = EndingIn(pos, player, last, count);
+    if (ending == EEnding::Nothing) {
         return 0;
     }
-    if (ending == TEnding::Capture || ending == TEnding::Claim) {
+    if (ending == EEnding::Capture || ending == EEnding::Claim) {
         next[AiBaseSlot(player)] += count;
         next[last] = 0;
     }
-    if (ending == TEnding::Claim) {
+    if (ending == EEnding::Claim) {
         next[AiTuzSlot(player)] = CellNumber(last);
     }
     const int32_t first = PlayerPit[player][1];
@@ -306,7 +299,7 @@ struct TScoring {
     int32_t Tuz1;   // slot of player 1's tuz, 0 for none
     int32_t Tuz2;
     uint32_t EmptyRow;  // bit n-1 for the player's empty cell number n that is no tuz
-    bool MayClaim;      // the player holds no tuz yet
+    int32_t OwnTuz;     // the player's tuz entry, 0 while he holds none
     int32_t OtherTuz;   // the opponent's tuz entry, a number he holds in the player's row
 };
 
@@ -320,7 +313,7 @@ inline __attribute__((always_inline)) TScoring ScoringOf(const TAiPosition& pos,
             tuz1,
             tuz2,
             EmptyRow(pos, first, tuz1, tuz2),
-            pos[AiTuzSlot(player)] == 0,
+            pos[AiTuzSlot(player)],
             pos[AiTuzSlot(OtherPlayer[player])]};
 }
 
@@ -330,8 +323,8 @@ int32_t SowingScore(const TScoring& scoring, int32_t start) {
     const TSowing sowing(pos, start, scoring.Tuz1, scoring.Tuz2);
     const int32_t last = sowing.Last();
     const int32_t count = sowing.LastCount(pos, last);
-    const TEnding ending = EndingOf(pos, scoring.Player, last, count);
-    if (ending == TEnding::Nothing) {
+    const EEnding ending = EndingIn(pos, scoring.Player, last, count);
+    if (ending == EEnding::Nothing) {
         return 0;
     }
     return ScoreOf(ending, sowing.RowGain(scoring.First, scoring.EmptyRow), count, last);
@@ -343,24 +336,23 @@ inline __attribute__((always_inline)) int32_t ScoreAt(const TScoring& scoring, i
     const TAiPosition& pos = scoring.Pos;
     const int32_t balls = pos[start];
     // One test for both ends: no ball, or more than the table holds.
-    if (static_cast<uint32_t>(balls - 1) >= static_cast<uint32_t>(MaxShapeBalls)) {
+    if (static_cast<uint32_t>(balls - 1) >= static_cast<uint32_t>(kTotalBalls)) {
         return balls <= 0 ? 0 : SowingScore(scoring, start);
     }
     const TMoveShape shape(MoveShapes[start][balls]);
     const int32_t gain = BitCount[shape.Reached() & scoring.EmptyRow] - shape.Single();
     if (shape.OwnRow()) {
-        return gain + 1;
+        return OwnRowScore(gain);
     }
     const int32_t last = shape.Last();
     const bool tuz = last == scoring.Tuz1 || last == scoring.Tuz2;
     const int32_t before = shape.BackAtStart() ? 1 : pos[last];
     const int32_t count = tuz ? before : before + shape.SownIntoLast();
-    if (count > 0 && count % 2 == 0) {
-        return gain + (3 * count) / 2 + 1;
+    if (IsCapture(count)) {
+        return CaptureScore(gain, count);
     }
-    const int32_t number = CellNumber(last);
-    if (count == 3 && scoring.MayClaim && number != 9 && number != scoring.OtherTuz) {
-        return gain + 28 + ClaimBonus[number];
+    if (MayClaimTuz(count, CellNumber(last), scoring.OwnTuz, scoring.OtherTuz)) {
+        return ClaimScore(gain, last);
     }
     return 0;
 }

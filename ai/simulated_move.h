@@ -1,7 +1,7 @@
 // One move played on the computer opponent's snapshot, and its score.
 //
-// Both read the lookup tables of tables.h, so InitTables() must have run. `player` is 1 or 2 and
-// `cell` a cell number 1..9; an empty start cell scores 0 and changes nothing.
+// `player` is 1 or 2 and `cell` a cell number 1..9; an empty start cell
+// scores 0 and changes nothing.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int32_t kCountValues = 163;  // 0..162 balls
+constexpr int32_t kCountValues = kTotalBalls + 1;  // 0..162 balls
 
 struct TZobristTable {
     std::array<std::array<uint64_t, kCountValues>, 19> Cell{};

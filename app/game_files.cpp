@@ -33,19 +33,16 @@ void RememberFolder(const QString& path) {
 // The moves of a record as the window files them: White is player 1.
 bool ReplayRecord(const TGameRecord& game, std::vector<TMoveRecord>& moves, bool& finished,
                   QString& why) {
-    moves.clear();
-    TReplay replay;
-    int32_t player = 1;
+    TGameReplay replay;
     for (const int32_t number : game.Moves) {
-        TMoveRecord record;
-        if (!replay.Play(player, number, record)) {
+        if (replay.Result() != 0) {
             why = QStringLiteral("В партии есть ходы после её окончания.");
             return false;
         }
-        moves.push_back(record);
-        player = OtherPlayer[player];
+        replay.Play(number);
     }
-    finished = replay.Position().CheckGameEnd() != 0;
+    moves = replay.Records();
+    finished = replay.Result() != 0;
     return true;
 }
 
@@ -120,8 +117,8 @@ bool TForm1::LoadGameFile(const QString& path) {
 
 void TForm1::FillGame(const std::vector<TMoveRecord>& moves, bool finished) {
     ClearGameExtras();
-    TReplay replay;
-    replay.PlayFiled(moves, 0, moves.size());
+    TGameReplay replay;
+    replay.PlayFiled(moves);
     Board->CopyPosition(replay.Position());
     Board->Finished = finished;
     {

@@ -66,11 +66,11 @@ void TForm1::CellClick(TCell* view) {
 }
 
 void TForm1::ComputerReply(TMoveRecord& record) {
-    Ai->Position = AiSnapshot(*Board);
+    Ai->Position = MoverSnapshot(Board->State(2));
     {
         const ScopedCursor hourglass(Qt::WaitCursor);  // while the computer is at work
         Delay(50);
-        const std::optional<int32_t> cell = PlaysMaster() ? MasterReply() : Ai->ChooseMove();
+        const std::optional<int32_t> cell = PlaysMaster() ? MasterReply() : Ai->ChooseMove(AiDepth);
         if (!cell) {
             return;  // stopped by a close or a new game: the person's move stays
         }

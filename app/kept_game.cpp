@@ -58,7 +58,7 @@ std::string MovesText(const std::vector<TMoveRecord>& history, int32_t moveTop) 
 
 bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
     moves.clear();
-    TReplay replay;
+    TGameReplay replay;
     const QStringList tokens =
         QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
@@ -67,12 +67,11 @@ bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
         bool numberOk = false;
         const int player = parts.size() == 2 ? parts[0].toInt(&playerOk) : 0;
         const int number = parts.size() == 2 ? parts[1].toInt(&numberOk) : -1;
-        TMoveRecord record;
         if (!playerOk || !numberOk || !IsPlayer(player) || number < 0 || number > 9 ||
-            !replay.Play(player, number, record)) {
+            replay.Result() != 0) {
             return false;
         }
-        moves.push_back(record);
+        moves.push_back(replay.Play(player, number));
     }
     return true;
 }
@@ -186,9 +185,9 @@ bool TForm1::RestoreKeptGame(QString& why) {
         why = QStringLiteral("Файл не похож на игру, сохранённую этой программой.");
         return false;
     }
-    TReplay replay;
-    replay.PlayFiled(moves, 0, moves.size());
-    FillGame(moves, finished || replay.Position().CheckGameEnd() != 0);
+    TGameReplay replay;
+    replay.PlayFiled(moves);
+    FillGame(moves, finished || replay.Result() != 0);
     CurPlayer = turn;
     GameStarted = started;
     PlayComputer = play == "computer";

@@ -40,6 +40,8 @@ public:
     TGameBoard* Board = nullptr;
     std::unique_ptr<TAi> Ai;
     int32_t CurPlayer = 0;
+    // The computer's look-ahead in half-moves: 1, 3 or 5; the level commands set it.
+    int32_t AiDepth = 1;
     int32_t MoveTop = 1;
     bool PlayComputer = true;
     bool GameStarted = false;
@@ -163,6 +165,7 @@ private:
     void ReviewSelectedRow();
     void ReturnToLive();
     bool ContinueFromReview(const TCell* view);
+    TGameState PositionAfter(int32_t moves) const;
     void ClearGameExtras();
     void NoteFiledMove(const TMoveRecord& record);
     void NoteTakenBack(const TMoveRecord& record);

@@ -47,7 +47,7 @@ std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
             return master->ChooseMove(state, earlier, limits);
         };
     }
-    TMasterJob job(std::move(search), StateOf(*Board, side), EarlierStates(), MoveTimeMs);
+    TMasterJob job(std::move(search), Board->State(side), EarlierStates(), MoveTimeMs);
     const ScopedJob published(thinking_, job);
     return job.Wait();
 }
@@ -55,14 +55,15 @@ std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
 // The positions before each filed move, oldest first, found by playing the
 // filed moves again from the start on a board nobody sees.
 std::vector<TGameState> TForm1::EarlierStates() const {
-    TReplay replay;
+    TGameReplay replay;
     std::vector<TGameState> earlier;
     earlier.reserve(static_cast<size_t>(std::max(MoveTop - 1, 0)));
     for (int32_t i = 1; i < MoveTop; ++i) {
         const TMoveRecord& move = History[static_cast<size_t>(i)];
-        earlier.push_back(StateOf(replay.Position(), move.Player));
-        TMoveRecord record;
-        replay.Play(move.Player, move.StartNumber, record);
+        TGameState before = replay.Position();
+        before.ToMove = move.Player;
+        earlier.push_back(before);
+        replay.Play(move.Player, move.StartNumber);
     }
     return earlier;
 }

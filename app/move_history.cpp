@@ -32,7 +32,6 @@ void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
         History.resize(static_cast<size_t>(MoveTop) + 204);
     }
     History[MoveTop] = record;
-    History[MoveTop].ListItem = row;
     ++MoveTop;
 
     lvRep->scrollToItem(row);
@@ -53,11 +52,8 @@ void TForm1::mnBackClick() {
         return;
     }
     --MoveTop;
-    auto* row = static_cast<QTreeWidgetItem*>(History[MoveTop].ListItem);
-    const int index = lvRep->indexOfTopLevelItem(row);
-    if (index >= 0) {
-        delete lvRep->takeTopLevelItem(index);
-    }
+    // Row i of the list shows the move filed at i + 1.
+    delete lvRep->takeTopLevelItem(MoveTop - 1);
     NoteTakenBack(History[MoveTop]);
     GameChanged();
 }

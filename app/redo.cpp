@@ -40,5 +40,4 @@ void TForm1::NoteFiledMove(const TMoveRecord& record) {
 
 void TForm1::NoteTakenBack(const TMoveRecord& record) {
     redo_.push_back(record);
-    redo_.back().ListItem = nullptr;  // its row is gone
 }

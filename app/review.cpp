@@ -53,13 +53,11 @@ void TForm1::ReviewMoves(int32_t moves) {
         // The last row is the game as it stands.
         if (reviewed_ >= 0) {
             reviewed_ = -1;
-            Board->ShowPosition(*Board);
+            Board->ShowPosition(Board->State(1));
         }
         return;
     }
-    TReplay replay;
-    replay.PlayFiled(History, 1, static_cast<size_t>(moves) + 1);
-    Board->ShowPosition(replay.Position());
+    Board->ShowPosition(PositionAfter(moves));
     reviewed_ = moves;
 }
 
@@ -68,7 +66,7 @@ void TForm1::ReturnToLive() {
         return;
     }
     reviewed_ = -1;
-    Board->ShowPosition(*Board);
+    Board->ShowPosition(Board->State(1));
     const QSignalBlocker quiet(lvRep);
     lvRep->clearSelection();
 }
@@ -93,17 +91,15 @@ bool TForm1::ContinueFromReview(const TCell* view) {
             QStringLiteral("Продолжить игру с этой позиции? Ходы после неё будут удалены."))) {
         return false;
     }
-    TReplay replay;
-    replay.PlayFiled(History, 1, static_cast<size_t>(moves) + 1);
+    const TGameState position = PositionAfter(moves);
     reviewed_ = -1;
-    Board->CopyPosition(replay.Position());
-    Board->Finished = replay.Position().CheckGameEnd() != 0;
+    Board->CopyPosition(position);
+    Board->Finished = StateGameResult(position) != 0;
     {
         const QSignalBlocker quiet(lvRep);
         while (MoveTop - 1 > moves) {
             --MoveTop;
-            auto* row = static_cast<QTreeWidgetItem*>(History[MoveTop].ListItem);
-            delete lvRep->takeTopLevelItem(lvRep->indexOfTopLevelItem(row));
+            delete lvRep->takeTopLevelItem(MoveTop - 1);
         }
         lvRep->clearSelection();
     }
@@ -115,4 +111,14 @@ bool TForm1::ContinueFromReview(const TCell* view) {
     }
     GameChanged();
     return true;
+}
+
+// The position after the first `moves` filed moves, played again from the start.
+TGameState TForm1::PositionAfter(int32_t moves) const {
+    TGameReplay replay;
+    for (int32_t i = 1; i <= moves && i < MoveTop; ++i) {
+        const TMoveRecord& move = History[static_cast<size_t>(i)];
+        replay.Play(move.Player, move.StartNumber);
+    }
+    return replay.Position();
 }

@@ -37,7 +37,6 @@ const TAiPosition& Position(int64_t which) {
 const char* const PositionNames[] = {"start", "tuz_and_15s", "computer_ahead", "both_tuz_heavy"};
 
 void BM_SimulateMove(benchmark::State& state) {
-    InitTables();
     struct TMove {
         const TAiPosition* pos;
         int32_t player;
@@ -69,13 +68,12 @@ void BM_SimulateMove(benchmark::State& state) {
 BENCHMARK(BM_SimulateMove);
 
 void BM_ChooseMove(benchmark::State& state) {
-    InitTables();
     const int64_t which = state.range(0);
-    AiDepth = static_cast<int32_t>(state.range(1));
+    const auto level = static_cast<int32_t>(state.range(1));
     TAi ai;
     ai.Position = Position(which);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ai.ChooseMove());
+        benchmark::DoNotOptimize(ai.ChooseMove(level));
     }
     state.SetLabel(PositionNames[which]);
 }
@@ -89,12 +87,11 @@ BENCHMARK(BM_ChooseMove)
 // The same choices made by the plain model, to read the speed-up in the
 // same run.
 void BM_ModelChoice(benchmark::State& state) {
-    InitTables();
     const int64_t which = state.range(0);
-    AiDepth = static_cast<int32_t>(state.range(1));
+    const auto level = static_cast<int32_t>(state.range(1));
     const TAiPosition pos = Position(which);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ball_model::Choice(pos));
+        benchmark::DoNotOptimize(ball_model::Choice(pos, level));
     }
     state.SetLabel(PositionNames[which]);
 }

@@ -28,7 +28,6 @@ TGameState MiddleGame() {
 }
 
 void BM_NodesPerSecond(benchmark::State& bench) {
-    InitTables();
     const TGameState positions[] = {TGameState::Start(), MiddleGame()};
     const TGameState& root = positions[bench.range(0)];
     TMaster master(64);
@@ -60,7 +59,6 @@ int64_t ThreadCpuMs() {
 }
 
 void BM_DepthInTime(benchmark::State& bench) {
-    InitTables();
     const int64_t budget = bench.range(0);
     TMaster master(256);
     TSearchInfo deepest;

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine_levels.h"
 #include "engine_moves.h"
 #include "game_record.h"
-#include "tables.h"
+#include "level_choice.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ bool PlayCells(const std::vector<int32_t>& cells, TGameState& position,
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const TGameState before = position;
         std::string why;
-        if (!PlayMove(position, cells[i], why)) {
+        if (!PlayCheckedMove(position, cells[i], why)) {
             reason = "move " + std::to_string(earlier.size() + 1) + " (" +
                      std::to_string(cells[i]) + "): " + why;
             return false;
@@ -217,7 +216,7 @@ std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& s
         return Error("go " + std::string(kind) + " " + Quoted(value) + ": expected 0.." +
                      std::to_string(timed ? bounds.MaxMoveTimeMs : bounds.MaxDepth));
     }
-    if (!HasBall(session.Position(), session.Position().ToMove)) {
+    if (NonEmptyCells(session.Position(), session.Position().ToMove) == 0) {
         return {InfoLine(0, 0, 0, 0), "bestmove 0"};
     }
     return timed ? GoMaster(*number, 0, session)
@@ -244,7 +243,6 @@ std::vector<std::string> Show(const TEngineSession& session) {
 }  // namespace
 
 std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
-    InitTables();
     if (line.size() > MaxCommandLength) {
         return Error("line longer than " + std::to_string(MaxCommandLength) + " bytes");
     }

@@ -6,7 +6,6 @@
 
 #include "engine_protocol.h"
 #include "engine_session.h"
-#include "tables.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ bool ReadLine(std::istream& in, std::string& line) {
 
 int main() {
     std::ios::sync_with_stdio(false);
-    InitTables();
     TEngineSession session;
     std::string line;
     while (!session.QuitRequested() && ReadLine(std::cin, line)) {

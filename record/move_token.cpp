@@ -26,7 +26,7 @@ bool ParseBase(std::string_view text, int32_t& base) {
         }
         value = value * 10 + (c - '0');
     }
-    if (value > kMaxRecordBase) {
+    if (value > kTotalBalls) {  // no base holds more than every ball
         return false;
     }
     base = value;

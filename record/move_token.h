@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables.h"
+
 struct TMoveToken {
     bool Pass = false;
     int32_t Cell = 0;     // the mover's cell, 1..9
@@ -12,9 +14,6 @@ struct TMoveToken {
     bool Claim = false;   // "X": the move claimed a tuz
     int32_t Base = -1;    // "(N)": the mover's base after an even capture; -1 when absent
 };
-
-// The largest base a record may name: every ball of the board.
-constexpr int32_t kMaxRecordBase = 162;
 
 // Reads a whole token; false for anything that is not a move in the
 // notation's shape (whether it fits the position is the replay's question).

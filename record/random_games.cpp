@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board_position.h"
-#include "board_view.h"
-#include "tables.h"
+#include "game_replay.h"
 
 namespace {
 
@@ -18,7 +16,7 @@ const T& Pick(std::mt19937& random, const T (&items)[N]) {
     return items[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
 }
 
-std::string ResultOf(uint8_t end, std::mt19937& random) {
+std::string ResultOf(int32_t end, std::mt19937& random) {
     switch (end) {
         case 1:
             return "1-0";
@@ -32,10 +30,10 @@ std::string ResultOf(uint8_t end, std::mt19937& random) {
 }
 
 // A random cell of the player's row that holds balls; 0 when none does.
-int32_t PickCell(const TBoardPosition& board, int32_t player, std::mt19937& random) {
+int32_t PickCell(const TGameState& state, std::mt19937& random) {
     std::vector<int32_t> cells;
-    for (int32_t number = 1; number <= 9; ++number) {
-        if (board.CellCount[PlayerPit[player][number]] > 0) {
+    for (int32_t number = 1; number <= kRowCells; ++number) {
+        if (state.Cells[PlayerPit[state.ToMove][number]] > 0) {
             cells.push_back(number);
         }
     }
@@ -60,23 +58,18 @@ void AddTags(TGameRecord& game, std::mt19937& random) {
 }  // namespace
 
 TGameRecord MakeRandomGame(std::mt19937& random, const TRandomGameOptions& options) {
-    TSilentBoardView view;
-    TBoardPosition board(view);
-    board.NewGame();
+    TGameReplay replay;
     TGameRecord game;
     AddTags(game, random);
     std::bernoulli_distribution pass(options.PassChance);
     std::uniform_int_distribution<int32_t> stopAt(0, options.MaxMoves);
     const int32_t limit = options.EndByRules ? options.MaxMoves : stopAt(random);
-    int32_t player = 1;
-    while (board.CheckGameEnd() == 0 && static_cast<int32_t>(game.Moves.size()) < limit) {
-        const int32_t number = pass(random) ? 0 : PickCell(board, player, random);
-        TMoveRecord record;
-        board.DoMove(player, number, record);
+    while (replay.Result() == 0 && replay.Moves() < limit) {
+        const int32_t number = pass(random) ? 0 : PickCell(replay.Position(), random);
+        replay.Play(number);
         game.Moves.push_back(number);
-        player = OtherPlayer[player];
     }
-    game.Result = ResultOf(board.CheckGameEnd(), random);
+    game.Result = ResultOf(replay.Result(), random);
     game.SetTag("Result", game.Result);
     return game;
 }

@@ -1,29 +1,24 @@
-// A game replayed move by move on the rules' own position, to check what a
-// record says of each move and to work out what the writer must say.
-// White is player 1 (the lower row) and moves first.
+// A game replayed move by move by the rules, to check what a record says
+// of each move and to work out what the writer must say. White is player 1
+// (the lower row) and moves first; the players take turns.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "board_position.h"
-#include "board_view.h"
+#include "game_replay.h"
 #include "move_token.h"
 
 class TRecordReplay {
 public:
-    TRecordReplay();
-    TRecordReplay(const TRecordReplay&) = delete;
-    TRecordReplay& operator=(const TRecordReplay&) = delete;
-
     // Back to the start position, White to move.
-    void Reset();
+    void Reset() { replay_ = TGameReplay(); }
     // The player to move: 1 White, 2 Black.
-    int32_t Mover() const { return plies_ % 2 == 0 ? 1 : 2; }
+    int32_t Mover() const { return replay_.Mover(); }
     // The number of the move being played, from 1; White and Black share it.
-    int32_t MoveNumber() const { return plies_ / 2 + 1; }
+    int32_t MoveNumber() const { return replay_.Moves() / 2 + 1; }
     // 0 while the game goes on, else the end rule's result (1, 2, 3 a draw).
-    uint8_t GameEnd() const { return board_.CheckGameEnd(); }
+    int32_t GameEnd() const { return replay_.Result(); }
 
     // Plays `move` when the position allows it and it agrees in every
     // detail; returns "" then, else the reason in Russian (no final stop)
@@ -35,9 +30,9 @@ public:
     TMoveToken Play(int32_t number);
 
 private:
-    std::string Disagreement(const TMoveToken& move, const TMoveRecord& done) const;
+    // Why `move` does not describe `done`, which left `base` in the mover's
+    // base; "" when it does.
+    static std::string Disagreement(const TMoveToken& move, const TMoveRecord& done, int32_t base);
 
-    TSilentBoardView view_;
-    TBoardPosition board_;
-    int32_t plies_ = 0;
+    TGameReplay replay_;
 };

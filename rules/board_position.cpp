@@ -1,14 +1,11 @@
 #include "board_position.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "scoped_flag.h"
+#include "sowing.h"
 #include "tables.h"
 
 namespace {
 
-constexpr int32_t kTotalBalls = 162;
 constexpr int32_t kBallPause = 50;  // ms before every ball after the first
 constexpr int32_t kLastCellFlashes = 2;
 
@@ -24,18 +21,7 @@ bool TryShow(Operation&& operation) {
     }
 }
 
-// The cell reached from `start` after `steps` steps in sowing order.
-int32_t CellAfter(int32_t start, int32_t steps) {
-    return (start - 1 + steps % 18) % 18 + 1;
-}
-
 }  // namespace
-
-struct TBoardPosition::Snapshot {
-    int32_t cells[19];
-    int32_t bases[3];
-    int32_t tuz[3];
-};
 
 // The position's only way to the display during a move or a take-back.
 // After the first failing operation it goes quiet, so the work finishes in
@@ -75,10 +61,21 @@ private:
     bool failed_ = false;
 };
 
-TBoardPosition::TBoardPosition(TBoardView& view) : view_(view) {
-    // Every algorithm below walks the tables; filling them again is harmless.
-    InitTables();
-}
+// A sowing shown ball by ball, with a pause before every ball after the first.
+class TBoardPosition::ShownSowing {
+public:
+    explicit ShownSowing(ViewChannel& show) : show_(show) {}
+
+    void Lifted(int32_t start, int32_t kept) { show_.CellSetCount(start, kept); }
+    void NextBall() { show_.Delay(kBallPause); }
+    void IntoCell(int32_t cell, int32_t count) { show_.CellSetCount(cell, count); }
+    void IntoBase(int32_t player, int32_t count) { show_.BaseSetCount(player, count); }
+
+private:
+    ViewChannel& show_;
+};
+
+TBoardPosition::TBoardPosition(TBoardView& view) : view_(view) {}
 
 void TBoardPosition::NewGame() {
     if (busy_) {
@@ -86,16 +83,16 @@ void TBoardPosition::NewGame() {
     }
     const ScopedFlag busy(busy_);
     ViewChannel show(view_);
-    for (int32_t number = 1; number <= 9; ++number) {
-        CellCount[number] = 9;
-        CellCount[number + 9] = 9;
-        show.CellSetCount(number, 9);
-        show.CellSetCount(number + 9, 9);
+    for (int32_t number = 1; number <= kRowCells; ++number) {
+        CellCount[PlayerPit[1][number]] = kStartBalls;
+        CellCount[PlayerPit[2][number]] = kStartBalls;
+        show.CellSetCount(PlayerPit[1][number], kStartBalls);
+        show.CellSetCount(PlayerPit[2][number], kStartBalls);
     }
     for (int32_t player = 1; player <= 2; ++player) {
         if (IsCellNumber(Tuz[player])) {
             // The cell shows its balls again, the nine just stored.
-            show.CellSetTuz(PlayerPit[OtherPlayer[player]][Tuz[player]], false);
+            show.CellSetTuz(TuzCell(player, Tuz[player]), false);
         }
         BaseCount[player] = 0;
         show.BaseSetCount(player, 0);
@@ -130,73 +127,27 @@ void TBoardPosition::DoMove(int32_t player, int32_t number, TMoveRecord& record)
     }
 
     ViewChannel show(view_);
-    const int32_t last = Sow(start, balls, show);
-    const int32_t lastCount = CellCount[last];
+    ShownSowing sowing(show);
+    const int32_t last = Sow(Counts(), start, sowing);
     show.FlashCell(last, kLastCellFlashes);
     record.LastCell = last;
     record.LastNumber = CellNumber(last);
-    record.Captured = 0;
-    SettleLastCell(player, last, lastCount, record, show);
+    record.Captured = SettleLastCell(Counts(), player, last);
+    ShowSettled(player, last, record.Captured, show);
     if (show.Failed()) {
         ShowWholePosition();
     }
 }
 
-int32_t TBoardPosition::Sow(int32_t start, int32_t balls, ViewChannel& show) {
-    if (balls == 1) {
-        // A single ball leaves its cell at once.
-        CellCount[start] = 0;
-        show.CellSetCount(start, 0);
-        const int32_t next = NextPit[start];
-        DropBall(next, show);
-        return next;
-    }
-    // With more balls the first one goes straight back into the start cell.
-    CellCount[start] = 1;
-    show.CellSetCount(start, 1);
-    int32_t cell = start;
-    for (int32_t ball = 2; ball <= balls; ++ball) {
-        show.Delay(kBallPause);
-        cell = NextPit[cell];
-        DropBall(cell, show);
-    }
-    return cell;
-}
-
-void TBoardPosition::DropBall(int32_t cell, ViewChannel& show) {
-    if (IsTuz(cell)) {
-        const int32_t claimant = Claimant(cell);
-        ++BaseCount[claimant];
-        show.BaseSetCount(claimant, BaseCount[claimant]);
-    } else {
-        ++CellCount[cell];
-        show.CellSetCount(cell, CellCount[cell]);
-    }
-}
-
-void TBoardPosition::SettleLastCell(int32_t player, int32_t last, int32_t lastCount,
-                                    TMoveRecord& record, ViewChannel& show) {
-    const int32_t owner = PitOwner[last];
-    if (owner == player) {
+void TBoardPosition::ShowSettled(int32_t player, int32_t last, int32_t captured,
+                                 ViewChannel& show) {
+    if (captured == 0) {
         return;
     }
-    if (lastCount > 0 && lastCount % 2 == 0) {
-        BaseCount[player] += lastCount;
-        show.BaseSetCount(player, BaseCount[player]);
-        CellCount[last] = 0;
-        show.CellSetCount(last, 0);
-        record.Captured = lastCount;
-        return;
-    }
-    const int32_t number = CellNumber(last);
-    if (lastCount == 3 && Tuz[player] == 0 && number != 9 && number != Tuz[owner]) {
-        BaseCount[player] += 3;
-        Tuz[player] = number;
-        CellCount[last] = 0;
-        record.Captured = 3;
-        show.BaseSetCount(player, BaseCount[player]);
-        show.CellSetCount(last, 0);
-        show.CellSetTuz(last, true);
+    show.BaseSetCount(player, BaseCount[player]);
+    show.CellSetCount(last, 0);
+    if (captured == 3) {
+        show.CellSetTuz(last, true);  // a claim: a capture is always even
     }
 }
 
@@ -222,13 +173,13 @@ bool TBoardPosition::UndoMove(TMoveRecord record) {
         return false;
     }
     const ScopedFlag busy(busy_);
-    const Snapshot before = Save();
+    const TGameState before = State(1);
     ViewChannel show(view_);
     TakeBack(record, show);
     if (!show.Failed()) {
         return true;
     }
-    Restore(before);
+    Load(before);
     ShowWholePosition();
     return false;
 }
@@ -242,10 +193,7 @@ bool TBoardPosition::IsUndoable(const TMoveRecord& record) const {
     if (!IsPlayer(player) || !IsCellIndex(start) || !IsCellIndex(last)) {
         return false;
     }
-    if (PitOwner[start] != player || balls > kTotalBalls) {
-        return false;
-    }
-    if (last != CellAfter(start, balls == 1 ? 1 : balls - 1)) {
+    if (PitOwner[start] != player || balls > kTotalBalls || last != LandingCell(start, balls)) {
         return false;
     }
     if (captured < 0 || captured > kTotalBalls || (captured != 3 && captured % 2 != 0)) {
@@ -265,19 +213,15 @@ bool TBoardPosition::IsUndoable(const TMoveRecord& record) const {
     // there must lead back here with the same record.
     TSilentBoardView muted;
     TBoardPosition trial(muted);
-    trial.Restore(Save());
+    trial.Load(State(1));
     ViewChannel silent(muted);
     if (!trial.TakeBack(record, silent) || !trial.HoldsValidPosition()) {
         return false;
     }
-    TMoveRecord replayed;
-    trial.DoMove(player, CellNumber(start), replayed);
-    const Snapshot here = Save();
-    const Snapshot there = trial.Save();
-    return replayed.Captured == captured && replayed.LastCell == last &&
-           std::equal(std::begin(here.cells), std::end(here.cells), std::begin(there.cells)) &&
-           std::equal(std::begin(here.bases), std::end(here.bases), std::begin(there.bases)) &&
-           std::equal(std::begin(here.tuz), std::end(here.tuz), std::begin(there.tuz));
+    TGameState replayed = trial.State(player);
+    const TMoveRecord again = PlayMove(replayed, player, CellNumber(start));
+    return again.Captured == captured && again.LastCell == last &&
+           replayed == State(OtherPlayer[player]);
 }
 
 bool TBoardPosition::TakeBack(const TMoveRecord& record, ViewChannel& show) {
@@ -297,11 +241,9 @@ bool TBoardPosition::TakeBack(const TMoveRecord& record, ViewChannel& show) {
         CellCount[last] = captured;
         show.CellSetCount(last, captured);
     }
-    // The first ball of a longer move never left the start cell; the single
-    // ball of a one-ball move did.
-    const int32_t steps = balls == 1 ? 1 : balls - 1;
+    // Every ball that left the start cell is taken back, last first.
     int32_t cell = last;
-    for (int32_t step = 0; step < steps; ++step) {
+    for (int32_t step = TravellingBalls(balls); step > 0; --step) {
         show.Delay(kBallPause);
         if (IsTuz(cell)) {
             const int32_t claimant = Claimant(cell);
@@ -322,14 +264,15 @@ bool TBoardPosition::TakeBack(const TMoveRecord& record, ViewChannel& show) {
 
 bool TBoardPosition::HoldsValidPosition() const {
     int64_t total = 0;
-    for (int32_t cell = 1; cell <= 18; ++cell) {
+    for (int32_t cell = 1; cell <= kBoardCells; ++cell) {
         if (CellCount[cell] < 0 || (IsTuz(cell) && CellCount[cell] != 0)) {
             return false;
         }
         total += CellCount[cell];
     }
     for (int32_t player = 1; player <= 2; ++player) {
-        if (BaseCount[player] < 0 || Tuz[player] < 0 || Tuz[player] > 8) {
+        // No tuz is ever claimed in the last cell of a row.
+        if (BaseCount[player] < 0 || Tuz[player] < 0 || Tuz[player] >= kRowCells) {
             return false;
         }
         total += BaseCount[player];
@@ -340,40 +283,33 @@ bool TBoardPosition::HoldsValidPosition() const {
     return total == kTotalBalls;
 }
 
-void TBoardPosition::CopyPosition(const TBoardPosition& source) {
+void TBoardPosition::CopyPosition(const TGameState& source) {
     if (busy_) {
         return;
     }
     const ScopedFlag busy(busy_);
-    Restore(source.Save());
+    Load(source);
     ShowWholePosition();
 }
 
-TBoardPosition::Snapshot TBoardPosition::Save() const {
-    Snapshot saved{};
-    for (int32_t cell = 1; cell <= 18; ++cell) {
-        saved.cells[cell] = CellCount[cell];
-    }
-    for (int32_t player = 1; player <= 2; ++player) {
-        saved.bases[player] = BaseCount[player];
-        saved.tuz[player] = Tuz[player];
-    }
-    return saved;
+TGameState TBoardPosition::State(int32_t toMove) const {
+    TGameState state;
+    std::copy(CellCount, CellCount + kBoardCells + 1, state.Cells);
+    std::copy(BaseCount, BaseCount + 3, state.Bases);
+    std::copy(Tuz, Tuz + 3, state.Tuz);
+    state.ToMove = toMove;
+    return state;
 }
 
-void TBoardPosition::Restore(const Snapshot& saved) {
-    for (int32_t cell = 1; cell <= 18; ++cell) {
-        CellCount[cell] = saved.cells[cell];
-    }
-    for (int32_t player = 1; player <= 2; ++player) {
-        BaseCount[player] = saved.bases[player];
-        Tuz[player] = saved.tuz[player];
-    }
+void TBoardPosition::Load(const TGameState& source) {
+    std::copy(source.Cells, source.Cells + kBoardCells + 1, CellCount);
+    std::copy(source.Bases, source.Bases + 3, BaseCount);
+    std::copy(source.Tuz, source.Tuz + 3, Tuz);
 }
 
 void TBoardPosition::ShowWholePosition() {
     // Each call on its own: one more failure must not keep the rest stale.
-    for (int32_t cell = 1; cell <= 18; ++cell) {
+    for (int32_t cell = 1; cell <= kBoardCells; ++cell) {
         TryShow([&] { view_.CellSetCount(cell, CellCount[cell]); });
         TryShow([&] { view_.CellSetTuz(cell, IsTuz(cell)); });
     }
@@ -383,44 +319,13 @@ void TBoardPosition::ShowWholePosition() {
 }
 
 uint8_t TBoardPosition::CheckGameEnd() const {
-    constexpr int32_t kHalf = kTotalBalls / 2;
-    uint8_t result = 0;
-    if (BaseCount[1] > kHalf) {
-        result = 1;
-    }
-    if (BaseCount[2] > kHalf) {
-        result = 2;
-    }
-    if (BaseCount[2] == kHalf && CountNonEmptyPits(1) == 0) {
-        result = 3;
-    }
-    if (BaseCount[1] == kHalf && CountNonEmptyPits(2) == 0) {
-        result = 3;
-    }
-    return result;
+    return GameResult(CellCount, BaseCount);
 }
 
 int32_t TBoardPosition::CountNonEmptyPits(int32_t player) const {
-    if (!IsPlayer(player)) {
-        return 0;
-    }
-    int32_t nonEmpty = 0;
-    for (int32_t number = 1; number <= 9; ++number) {
-        if (CellCount[PlayerPit[player][number]] > 0) {
-            ++nonEmpty;
-        }
-    }
-    return nonEmpty;
-}
-
-int32_t TBoardPosition::Claimant(int32_t cell) {
-    return IsCellIndex(cell) ? OtherPlayer[PitOwner[cell]] : 0;
+    return IsPlayer(player) ? NonEmptyCells(CellCount, player) : 0;
 }
 
 bool TBoardPosition::IsTuz(int32_t cell) const {
-    if (!IsCellIndex(cell)) {
-        return false;
-    }
-    const int32_t claimant = Claimant(cell);
-    return Tuz[claimant] != 0 && Tuz[claimant] == CellNumber(cell);
+    return IsCellIndex(cell) && IsTuzCell(cell, Tuz);
 }

@@ -1,9 +1,11 @@
 // The position of the game and the moves played on it.
 //
-// TBoardPosition keeps the counts and carries out moves and take-backs,
-// showing every change at once through a TBoardView. It knows nothing of
-// widgets; the board panel derives from it and supplies the real views,
-// tests supply a recording one.
+// TBoardPosition keeps the counts and carries out moves and take-backs
+// ball by ball, showing every change at once through a TBoardView. The
+// rules themselves (sowing, the tuz, captures, the end of the game) are
+// those of sowing.h and game_result.h. It knows nothing of widgets; the
+// board panel derives from it and supplies the real views, tests supply a
+// recording one.
 //
 // A view operation that throws never leaves the position half-changed: a
 // move is still completed in the position, a take-back is rolled back and
@@ -15,6 +17,7 @@
 #include <functional>
 
 #include "board_view.h"
+#include "game_state.h"
 #include "move_record.h"
 
 class TBoardPosition {
@@ -44,32 +47,29 @@ public:
     // Takes over the counts and tuz of `source` and shows the whole position
     // at once, without pauses or flashes. Nothing while a move, a take-back
     // or a new game is being carried out.
-    void CopyPosition(const TBoardPosition& source);
+    void CopyPosition(const TGameState& source);
+    // The position as it stands, with `toMove` to move.
+    TGameState State(int32_t toMove) const;
     // 0 the game goes on, 1 or 2 that player has won, 3 a draw.
     uint8_t CheckGameEnd() const;
     // How many of the player's nine cells hold a ball.
     int32_t CountNonEmptyPits(int32_t player) const;
 
-    // The player who can hold `cell` as his tuz: the owner's opponent.
-    static int32_t Claimant(int32_t cell);
-    // True when `cell` is the claimant's tuz.
+    // True when `cell` (1..18) is its claimant's tuz.
     bool IsTuz(int32_t cell) const;
     // True while a move, a take-back or a new game is being carried out.
     bool Busy() const { return busy_; }
 
 private:
-    struct Snapshot;
     class ViewChannel;
+    class ShownSowing;
 
-    int32_t Sow(int32_t start, int32_t balls, ViewChannel& show);
-    void DropBall(int32_t cell, ViewChannel& show);
-    void SettleLastCell(int32_t player, int32_t last, int32_t lastCount, TMoveRecord& record,
-                        ViewChannel& show);
+    TPositionRef Counts() { return {CellCount, BaseCount, Tuz}; }
+    void ShowSettled(int32_t player, int32_t last, int32_t captured, ViewChannel& show);
     bool IsUndoable(const TMoveRecord& record) const;
     bool TakeBack(const TMoveRecord& record, ViewChannel& show);
     bool HoldsValidPosition() const;
-    Snapshot Save() const;
-    void Restore(const Snapshot& saved);
+    void Load(const TGameState& source);
     void ShowWholePosition();
 
     TBoardView& view_;

@@ -1,5 +1,6 @@
 // The description of one move: what the board returns for it, what the
-// move history files and what a take-back reverses.
+// game files and what a take-back reverses. The move list finds a move's
+// row by the move's place in the game.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,11 @@ struct TMoveRecord {
     int32_t LastCell = 0;     // cell index where the last ball fell (also through a tuz)
     int32_t StartNumber = 0;  // the cell number named in the request
     int32_t LastNumber = 0;   // the number of LastCell within its row
-    // The move list's row for this move. The board never reads or writes
-    // it; the game flow sets it when it files the record. Opaque here so
-    // that the rules stay free of any user-interface type.
-    void* ListItem = nullptr;
+
+    bool operator==(const TMoveRecord& other) const {
+        return Player == other.Player && Captured == other.Captured && Balls == other.Balls &&
+               StartCell == other.StartCell && LastCell == other.LastCell &&
+               StartNumber == other.StartNumber && LastNumber == other.LastNumber;
+    }
+    bool operator!=(const TMoveRecord& other) const { return !(*this == other); }
 };

@@ -4,6 +4,7 @@
 #include "cell_view.h"
 #include "delay.h"
 #include "flash_cell.h"
+#include "sowing.h"
 #include "tables.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int kLowerRowTop = 324;
 
 TGameBoard::TGameBoard(QWidget* owner)
     : QFrame(owner), TBoardPosition(static_cast<TBoardView&>(*this)) {
-    InitTables();
     setFrameShape(QFrame::NoFrame);  // the views cover the whole panel
     setFixedSize(kBoardWidth, kBoardHeight);
 
@@ -50,15 +50,15 @@ TGameBoard::TGameBoard(QWidget* owner)
     NewGame();
 }
 
-void TGameBoard::ShowPosition(const TBoardPosition& shown) {
+void TGameBoard::ShowPosition(const TGameState& shown) {
     // The count first: a cell that shows the tuz mark only remembers it, and
     // taking the mark away shows the remembered balls.
-    for (int32_t cell = 1; cell <= 18; ++cell) {
-        CellView[cell]->SetCount(shown.CellCount[cell]);
-        CellView[cell]->SetTuz(shown.IsTuz(cell));
+    for (int32_t cell = 1; cell <= kBoardCells; ++cell) {
+        CellView[cell]->SetCount(shown.Cells[cell]);
+        CellView[cell]->SetTuz(IsTuzCell(cell, shown.Tuz));
     }
     for (int32_t player = 1; player <= 2; ++player) {
-        BaseView[player]->SetCount(shown.BaseCount[player]);
+        BaseView[player]->SetCount(shown.Bases[player]);
     }
 }
 

@@ -32,8 +32,8 @@ public:
     std::function<void()> OnShown;
 
     // Shows `shown` on the views at once and leaves this position as it is;
-    // ShowPosition(*this) brings this position back on the views.
-    void ShowPosition(const TBoardPosition& shown);
+    // ShowPosition(State(1)) brings this position back on the views.
+    void ShowPosition(const TGameState& shown);
 
     // From now on moves and take-backs are carried out without pauses or
     // flashes; used when the program is closing in the middle of a move.

@@ -73,39 +73,40 @@ inline void Move(const TAiPosition& pos, int32_t player, int32_t cell, int32_t& 
     }
 }
 
-inline int32_t Search(TAiPosition pos, int32_t depth, int32_t player, int32_t cell) {
+inline int32_t Search(TAiPosition pos, int32_t depth, int32_t player, int32_t cell,
+                      int32_t aiDepth) {
     int32_t score = 0;
     TAiPosition next;
     Move(pos, player, cell, score, next);
     if (score < 0) {
         return -1;
     }
-    if (depth >= AiDepth) {
+    if (depth >= aiDepth) {
         return score;
     }
     const int32_t opponent = OtherPlayer[player];
     TReplyList replies;
     for (int32_t i = 1; i <= 9; ++i) {
         replies[i - 1] =
-            next[PlayerPit[opponent][i]] > 0 ? Search(next, depth + 1, opponent, i) : -1;
+            next[PlayerPit[opponent][i]] > 0 ? Search(next, depth + 1, opponent, i, aiDepth) : -1;
     }
     return score - TAi::ReplyPenalty(replies);
 }
 
 // The nine candidates in cell order, valued by the model.
-inline TCandidateList Candidates(const TAiPosition& pos) {
+inline TCandidateList Candidates(const TAiPosition& pos, int32_t aiDepth) {
     TCandidateList list;
     for (int32_t j = 1; j <= 9; ++j) {
-        list[j - 1] =
-            pos[j] > 0 ? TMoveChoice{j, pos[j], Search(pos, 1, 1, j)} : TMoveChoice{j, 0, -10};
+        list[j - 1] = pos[j] > 0 ? TMoveChoice{j, pos[j], Search(pos, 1, 1, j, aiDepth)}
+                                 : TMoveChoice{j, 0, -10};
     }
     return list;
 }
 
-// The model's cell for `pos` at level AiDepth, 0 when the computer's row is
-// empty.
-inline int32_t Choice(const TAiPosition& pos) {
-    TCandidateList list = Candidates(pos);
+// The model's cell for `pos` looking `aiDepth` half-moves ahead, 0 when the
+// computer's row is empty.
+inline int32_t Choice(const TAiPosition& pos, int32_t aiDepth) {
+    TCandidateList list = Candidates(pos, aiDepth);
     bool any = false;
     for (const TMoveChoice& candidate : list) {
         any = any || candidate.Balls > 0;

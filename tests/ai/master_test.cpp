@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "game_state.h"
 #include "master.h"
 #include "master_eval.h"
 #include "natural_move.h"
-#include "state_move.h"
 #include "tables.h"
 
 namespace {
@@ -99,7 +99,6 @@ std::vector<TGameState> PositionsOfPlay(int32_t count, uint32_t seed) {
 
 class MasterTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitTables(); }
 };
 
 TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {

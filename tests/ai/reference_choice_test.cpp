@@ -16,12 +16,6 @@ using ball_model::Move;
 
 class ReferenceChoiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitTables();
-        savedDepth_ = AiDepth;
-    }
-    void TearDown() override { AiDepth = savedDepth_; }
-
     // Positions of a game of random moves, the person moving first.
     static std::vector<TAiPosition> PlayedPositions(uint32_t seed, int32_t count) {
         std::mt19937 random(seed);
@@ -54,24 +48,20 @@ protected:
     }
 
     void ExpectModelsChoice(const TAiPosition& pos, int32_t depth) {
-        AiDepth = depth;
         TAi ai;
         ai.Position = pos;
-        TCandidateList model = Candidates(pos);
+        TCandidateList model = Candidates(pos, depth);
         bool any = false;
         for (const TMoveChoice& candidate : model) {
             if (candidate.Balls > 0) {
                 any = true;
-                ASSERT_EQ(ai.Search(pos, 1, 1, candidate.Cell), candidate.Score)
+                ASSERT_EQ(ai.Search(pos, 1, 1, candidate.Cell, depth), candidate.Score)
                     << "level " << depth << " cell " << candidate.Cell;
             }
         }
         TAi::SortMoves(model);
-        ASSERT_EQ(ai.ChooseMove(), any ? model[0].Cell : 0) << "level " << depth;
+        ASSERT_EQ(ai.ChooseMove(depth), any ? model[0].Cell : 0) << "level " << depth;
     }
-
-private:
-    int32_t savedDepth_ = 1;
 };
 
 TEST_F(ReferenceChoiceTest, LevelsOneAndThreeOnPositionsOfPlay) {

@@ -27,25 +27,29 @@ std::string Describe(const TAiPosition& pos) {
     return text;
 }
 
-TEST(SnapshotTest, TheComputersRowComesFirstAndPlayersSwap) {
-    TSilentBoardView view;
-    TBoardPosition board(view);
-    for (int32_t cell = 1; cell <= 18; ++cell) {
-        board.CellCount[cell] = cell * 10;
+TEST(SnapshotTest, TheMoversRowComesFirstAndItsBaseAndTuz) {
+    TGameState state;
+    for (int32_t cell = 1; cell <= kBoardCells; ++cell) {
+        state.Cells[cell] = cell * 10;
     }
-    board.BaseCount[1] = 201;
-    board.BaseCount[2] = 202;
-    board.Tuz[1] = 3;
-    board.Tuz[2] = 7;
-    const TAiPosition pos = AiSnapshot(board);
-    for (int32_t n = 1; n <= 9; ++n) {
-        EXPECT_EQ(pos[n], (n + 9) * 10) << n;
-        EXPECT_EQ(pos[n + 9], n * 10) << n;
+    state.Bases[1] = 201;
+    state.Bases[2] = 202;
+    state.Tuz[1] = 3;
+    state.Tuz[2] = 7;
+    for (const int32_t mover : {1, 2}) {
+        SCOPED_TRACE(mover);
+        state.ToMove = mover;
+        const int32_t other = OtherPlayer[mover];
+        const TAiPosition pos = MoverSnapshot(state);
+        for (int32_t n = 1; n <= kRowCells; ++n) {
+            EXPECT_EQ(pos[n], PlayerPit[mover][n] * 10) << n;
+            EXPECT_EQ(pos[n + kRowCells], PlayerPit[other][n] * 10) << n;
+        }
+        EXPECT_EQ(pos[19], state.Bases[mover]);
+        EXPECT_EQ(pos[20], state.Bases[other]);
+        EXPECT_EQ(pos[21], state.Tuz[mover]);
+        EXPECT_EQ(pos[22], state.Tuz[other]);
     }
-    EXPECT_EQ(pos[19], 202);
-    EXPECT_EQ(pos[20], 201);
-    EXPECT_EQ(pos[21], 7);
-    EXPECT_EQ(pos[22], 3);
 }
 
 class RulesAgreementTest : public ::testing::Test {
@@ -54,7 +58,7 @@ protected:
     // on its snapshot, and compares the outcomes. Stops at the first
     // disagreement; returns the number of moves compared.
     int32_t CompareEveryMove(const TBoardPosition& game) {
-        const TAiPosition snapshot = AiSnapshot(game);
+        const TAiPosition snapshot = MoverSnapshot(game.State(2));
         int32_t compared = 0;
         for (int32_t player = 1; player <= 2; ++player) {
             // The board's player 2 is the computer, snapshot player 1.
@@ -69,7 +73,7 @@ protected:
                 int32_t score = 0;
                 TAiPosition simulated;
                 ai_.SimulateMove(snapshot, aiPlayer, number, score, simulated);
-                const TAiPosition expected = AiSnapshot(probe_);
+                const TAiPosition expected = MoverSnapshot(probe_.State(2));
                 if (simulated != expected) {
                     ADD_FAILURE() << "player " << player << " number " << number << "\n  from "
                                   << Describe(snapshot) << "\n board " << Describe(expected)

@@ -12,7 +12,6 @@
 namespace {
 
 TEST(ScoreOnlyTest, AgreesWithTheFullMoveEverywhere) {
-    InitTables();
     std::mt19937 random(4711);
     std::uniform_int_distribution<int32_t> tuz(0, 8);
     int32_t compared = 0;

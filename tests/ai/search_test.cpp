@@ -80,31 +80,19 @@ TEST(SortMovesTest, OnlyBallsAndScoresDecideAndEmptyCellsStayBehind) {
 
 class SearchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitTables();
-        savedDepth_ = AiDepth;
-    }
-    void TearDown() override { AiDepth = savedDepth_; }
-
     TAi ai;
-
-private:
-    int32_t savedDepth_ = 1;
 };
 
 TEST_F(SearchTest, AtTheLastLevelTheValueIsTheMovesOwnScore) {
-    AiDepth = 3;
-    EXPECT_EQ(ai.Search(ai.Position, 3, 1, 2), 16);
-    EXPECT_EQ(ai.Search(ai.Position, 3, 1, 1), 1);
-    AiDepth = 1;
-    EXPECT_EQ(ai.Search(ai.Position, 1, 1, 2), 16);
+    EXPECT_EQ(ai.Search(ai.Position, 3, 1, 2, 3), 16);
+    EXPECT_EQ(ai.Search(ai.Position, 3, 1, 1, 3), 1);
+    EXPECT_EQ(ai.Search(ai.Position, 1, 1, 2, 1), 16);
 }
 
 TEST_F(SearchTest, BelowTheLastLevelTheRepliesPenaltyIsSubtracted) {
     // The computer captures with cell 2; the person's replies, cell by
     // cell, are worth their own scores one level further down. Cell 1 of
     // the person's row was emptied by the capture and has no reply.
-    AiDepth = 2;
     int32_t score = 0;
     TAiPosition next;
     ai.SimulateMove(ai.Position, 1, 2, score, next);
@@ -116,14 +104,13 @@ TEST_F(SearchTest, BelowTheLastLevelTheRepliesPenaltyIsSubtracted) {
         ai.SimulateMove(next, 2, number, reply, unused);
         replies[number - 1] = reply;
     }
-    EXPECT_EQ(ai.Search(ai.Position, 1, 1, 2), 16 - TAi::ReplyPenalty(replies));
+    EXPECT_EQ(ai.Search(ai.Position, 1, 1, 2, 2), 16 - TAi::ReplyPenalty(replies));
     EXPECT_NE(TAi::ReplyPenalty(replies), 0);
 }
 
 TEST_F(SearchTest, StartPositionAnswersCellTwoAtEveryLevel) {
     for (int32_t depth : {1, 3, 5}) {
-        AiDepth = depth;
-        EXPECT_EQ(ai.ChooseMove(), 2) << "level " << depth;
+        EXPECT_EQ(ai.ChooseMove(depth), 2) << "level " << depth;
     }
 }
 
@@ -132,8 +119,7 @@ TEST_F(SearchTest, EmptyRowAnswersZero) {
         ai.Position[slot] = 0;
     }
     for (int32_t depth : {1, 3, 5}) {
-        AiDepth = depth;
-        EXPECT_EQ(ai.ChooseMove(), 0) << "level " << depth;
+        EXPECT_EQ(ai.ChooseMove(depth), 0) << "level " << depth;
     }
 }
 
@@ -147,9 +133,8 @@ TEST_F(SearchTest, TheOnlyCellWithBallsIsPlayedHoweverBad) {
     pos[9] = 1;
     pos[10] = 4;
     pos[18] = 38;
-    AiDepth = 3;
-    EXPECT_LT(ai.Search(pos, 1, 1, 9), -10);
-    EXPECT_EQ(ai.ChooseMove(), 9);
+    EXPECT_LT(ai.Search(pos, 1, 1, 9, 3), -10);
+    EXPECT_EQ(ai.ChooseMove(3), 9);
 }
 
 TEST_F(SearchTest, AnySnapshotTheGameCanBuildIsSafe) {
@@ -183,10 +168,9 @@ TEST_F(SearchTest, AnySnapshotTheGameCanBuildIsSafe) {
         snapshots.push_back(pos);
     }
 
-    AiDepth = 5;
     for (const TAiPosition& pos : snapshots) {
         ai.Position = pos;
-        const int32_t cell = ai.ChooseMove();
+        const int32_t cell = ai.ChooseMove(5);
         ASSERT_GE(cell, 1);
         ASSERT_LE(cell, 9);
         EXPECT_GT(pos[cell], 0);

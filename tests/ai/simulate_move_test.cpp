@@ -9,8 +9,6 @@ namespace {
 
 class SimulateMoveTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitTables(); }
-
     // 9 balls in every cell, empty bases, no tuz.
     static TAiPosition Start() { return TAi().Position; }
 

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(PositionOf(*form.Board), clean.afterClick);
         QCOMPARE(form.MoveTop, 3);
         QVERIFY(SameMove(form.History[2], clean.reply));
-        QCOMPARE(form.History[2].ListItem, static_cast<void*>(replyRow));
+        QCOMPARE(form.lvRep->topLevelItem(1), replyRow);
         QCOMPARE(CheckWindow(form, References()), QString());
 
         injector.Arm(0);

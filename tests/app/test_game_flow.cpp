@@ -105,7 +105,7 @@ private slots:
         } else if (level == 5) {
             form.HighLevelClick();
         }
-        QCOMPARE(AiDepth, level);
+        QCOMPARE(form.AiDepth, level);
 
         std::mt19937 random(static_cast<unsigned>(level));
         for (int clicks = 0; clicks < 3000 && !form.Board->Finished; ++clicks) {
@@ -156,7 +156,7 @@ private slots:
         for (int c = 1; c <= 18; ++c) {
             QCOMPARE(form.Board->CellCount[c], 9);
         }
-        QCOMPARE(AiDepth, level);
+        QCOMPARE(form.AiDepth, level);
         Click(LowerCell(form, 2));
         QCOMPARE(form.MoveTop, 3);
     }
@@ -207,7 +207,6 @@ private slots:
         QCOMPARE(form.lvRep->topLevelItemCount(), form.MoveTop - 1);
         for (int row = 0; row < form.MoveTop - 1; ++row) {
             const TMoveRecord& record = form.History[row + 1];
-            QCOMPARE(form.lvRep->topLevelItem(row), record.ListItem);
             QCOMPARE(RowText(form, row, 1), QStringLiteral("%1-%2-%3")
                                                 .arg(record.StartNumber)
                                                 .arg(record.LastNumber)

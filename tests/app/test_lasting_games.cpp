@@ -44,12 +44,12 @@ QString Describe(const TForm1& form) {
         .arg(form.GameStarted)
         .arg(form.Board->Finished)
         .arg(form.PlayComputer)
-        .arg(AiDepth);
+        .arg(form.AiDepth);
 }
 
 // True when every view of `board` shows `position`, pixel for pixel, as
 // fresh views showing that position would.
-bool ViewsShow(const TGameBoard& board, const TBoardPosition& position) {
+bool ViewsShow(const TGameBoard& board, const TGameState& position) {
     TGameBoard reference(nullptr);
     reference.CopyPosition(position);
     for (int cell = 1; cell <= 18; ++cell) {
@@ -64,8 +64,11 @@ bool ViewsShow(const TGameBoard& board, const TBoardPosition& position) {
 // True when the window's board shows the position after the first `moves`
 // filed moves of its game.
 bool ShowsPositionAfter(const TForm1& form, int moves) {
-    TReplay replay;
-    replay.PlayFiled(form.History, 1, static_cast<size_t>(moves) + 1);
+    TGameReplay replay;
+    for (int i = 1; i <= moves; ++i) {
+        replay.Play(form.History[static_cast<size_t>(i)].Player,
+                    form.History[static_cast<size_t>(i)].StartNumber);
+    }
     return ViewsShow(*form.Board, replay.Position());
 }
 
@@ -163,7 +166,6 @@ private slots:
 
     void init() {
         SetDelayScale(0);
-        AiDepth = 1;
         QFile::remove(KeptGamePath());
         QSettings().clear();
     }
@@ -186,7 +188,7 @@ private slots:
         TForm1 opened;
         QVERIFY(opened.OpenGameFile(path));
         QCOMPARE(PositionOf(*opened.Board), PositionOf(*played.Board));
-        QVERIFY(ViewsShow(*opened.Board, *played.Board));
+        QVERIFY(ViewsShow(*opened.Board, played.Board->State(1)));
         QCOMPARE(opened.MoveTop, played.MoveTop);
         for (int row = 0; row < played.MoveTop - 1; ++row) {
             QCOMPARE(RowText(opened, row, 0), RowText(played, row, 0));
@@ -304,7 +306,7 @@ private slots:
                  qPrintable(answerer.texts[1]));
         QVERIFY(answerer.texts[1].section('\n', 1).size() > 5);  // and says why
         QCOMPARE(Describe(form), before);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
         QFile::remove(path);
     }
 
@@ -334,7 +336,7 @@ private slots:
         QCOMPARE(form.ReviewedMoves(), 1);
         QTest::keyClick(form.lvRep, Qt::Key_End);  // the last row is the game itself
         QCOMPARE(form.ReviewedMoves(), -1);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
 
         // A hint is for the game: it brings the game back on the board.
         form.MasterSearch = [](const TGameState&, const std::vector<TGameState>&,
@@ -342,14 +344,14 @@ private slots:
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(0));
         form.mnHint->trigger();
         QCOMPARE(form.ReviewedMoves(), -1);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
 
         // A take-back while reviewing works on the game and shows it.
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(0));
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form.ReviewedMoves(), -1);
         QCOMPARE(form.MoveTop, 6);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
         QVERIFY(ShowsPositionAfter(form, 5));
     }
 
@@ -382,7 +384,7 @@ private slots:
         ClickAll(expected, {{1, 3}, {1, 8}});
         QCOMPARE(Describe(form), Describe(expected));
         QCOMPARE(form.ReviewedMoves(), -1);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
     }
 
     void playingOnFromTheStartLetsEitherPersonBegin() {
@@ -443,13 +445,12 @@ private slots:
             BoxAnswerer yes;
             form.close();
         }
-        AiDepth = 1;
         TForm1 again;
         again.RestoreSession();
         QCOMPARE(Describe(again), before);
         QVERIFY(again.MiddleLevel->isChecked());
         QVERIFY(!again.N9->isChecked());
-        QVERIFY(ViewsShow(*again.Board, *again.Board));
+        QVERIFY(ViewsShow(*again.Board, again.Board->State(1)));
         // It plays on and takes back like the game it was.
         QTest::keyClick(&again, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(again.MoveTop, 6);
@@ -469,11 +470,10 @@ private slots:
             form.MiddleLevel->trigger();
         }
         for (int run = 0; run < 2; ++run) {
-            AiDepth = 1;
             QSettings().remove(QStringLiteral("level"));
             TForm1 again;
             again.RestoreSession();
-            QCOMPARE(AiDepth, 3);
+            QCOMPARE(again.AiDepth, 3);
             QCOMPARE(again.MoveTop, 3);
         }
         TForm1 last;
@@ -562,7 +562,7 @@ private slots:
         TForm1 expected;
         Click(LowerCell(expected, 6));
         QCOMPARE(Describe(again), Describe(expected));
-        QVERIFY(ViewsShow(*again.Board, *again.Board));
+        QVERIFY(ViewsShow(*again.Board, again.Board->State(1)));
     }
 
     void damagedKeptGameIsSetAside_data() {
@@ -666,10 +666,9 @@ private slots:
         first.show();
         first.hide();
 
-        AiDepth = 1;
         TForm1 second;
         second.RestoreSession();
-        QCOMPARE(AiDepth, 5);
+        QCOMPARE(second.AiDepth, 5);
         QVERIFY(second.HighLevel->isChecked());
         QVERIFY(!second.PlayComputer);
         QVERIFY(!second.N9->isChecked());
@@ -704,7 +703,7 @@ private slots:
         QCOMPARE(form.MoveTop, 3);          // no redo ran inside the move
         QVERIFY(form.RedoMoves().empty());  // and the new move dropped it
         QCOMPARE(form.ReviewedMoves(), -1);
-        QVERIFY(ViewsShow(*form.Board, *form.Board));
+        QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
     }
 };
 

@@ -49,7 +49,7 @@ private slots:
                  form.lvRep->viewport()->width());
         QVERIFY(form.lvRep->isHeaderHidden());
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(AiDepth, 1);
+        QCOMPARE(form.AiDepth, 1);
         QVERIFY(form.BeginnerLevel->isChecked());
         QVERIFY(!form.MiddleLevel->isChecked());
         QVERIFY(form.N9->isChecked());
@@ -59,11 +59,11 @@ private slots:
     void levelCommandsFormOneRadioGroup() {
         TForm1 form;
         form.HighLevel->trigger();
-        QCOMPARE(AiDepth, 5);
+        QCOMPARE(form.AiDepth, 5);
         QVERIFY(form.HighLevel->isChecked());
         QVERIFY(!form.BeginnerLevel->isChecked());
         form.MiddleLevel->trigger();
-        QCOMPARE(AiDepth, 3);
+        QCOMPARE(form.AiDepth, 3);
         QVERIFY(!form.HighLevel->isChecked());
     }
 
@@ -74,7 +74,6 @@ private slots:
         Click(LowerCell(form, 3));
         form.HighLevel->trigger();
         TAi reference;
-        reference.Position = AiSnapshot(*form.Board);
         TMoveRecord personMove;
         {
             TForm1 probe;  // the same position on a second board: the person plays 4
@@ -85,10 +84,9 @@ private slots:
                 probe.Board->Tuz[p] = form.Board->Tuz[p];
             }
             probe.Board->MakeMove(1, 4, personMove);
-            reference.Position = AiSnapshot(*probe.Board);
+            reference.Position = MoverSnapshot(probe.Board->State(2));
         }
-        AiDepth = 5;
-        const int expected = reference.ChooseMove();
+        const int expected = reference.ChooseMove(5);
         Click(LowerCell(form, 4));
         QCOMPARE(form.History[form.MoveTop - 1].StartNumber, expected);
     }
@@ -182,7 +180,7 @@ private slots:
         });
         Click(LowerCell(form, 3));
         QVERIFY(checked);
-        QCOMPARE(AiDepth, 5);
+        QCOMPARE(form.AiDepth, 5);
         QCOMPARE(form.MoveTop, 5);
         QCOMPARE(TotalBalls(*form.Board), 162);
         QVERIFY(!form.Working());

@@ -159,10 +159,10 @@ private slots:
         form.MasterLevel->trigger();
         QVERIFY(form.PlaysMaster());
         QVERIFY(!form.HighLevel->isChecked());
-        QCOMPARE(AiDepth, 5);
+        QCOMPARE(form.AiDepth, 5);
         form.MiddleLevel->trigger();
         QVERIFY(!form.PlaysMaster());
-        QCOMPARE(AiDepth, 3);
+        QCOMPARE(form.AiDepth, 3);
     }
 
     // Only a window told to restore them remembers the choices.
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(afterFirst.ToMove, 2);
         QVERIFY(search.Earlier(0) == std::vector<TGameState>{TGameState::Start()});
 
-        const TGameState beforeSecond = StateOf(*form.Board, 1);
+        const TGameState beforeSecond = form.Board->State(1);
         Click(LowerCell(form, 6));
         QCOMPARE(search.Earlier(1),
                  (std::vector<TGameState>{TGameState::Start(), afterFirst, beforeSecond}));

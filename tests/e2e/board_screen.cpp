@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "board_position.h"
+#include "game_state.h"
 
 namespace {
 
@@ -105,14 +105,14 @@ TShownBoard ReadBoard(const TImage& board) {
     return shown;
 }
 
-TShownBoard ShownFor(const TBoardPosition& position) {
+TShownBoard ShownFor(const TGameState& position) {
     TShownBoard shown;
-    for (int cell = 1; cell <= 18; ++cell) {
+    for (int cell = 1; cell <= kBoardCells; ++cell) {
         shown.cells[cell] =
-            position.IsTuz(cell) ? 0 : std::clamp(position.CellCount[cell], 0, kCellBalls);
+            IsTuzCell(cell, position.Tuz) ? 0 : std::clamp(position.Cells[cell], 0, kCellBalls);
     }
     for (int player = 1; player <= 2; ++player) {
-        shown.bases[player] = std::clamp(position.BaseCount[player], 0, kBaseBalls);
+        shown.bases[player] = std::clamp(position.Bases[player], 0, kBaseBalls);
     }
     return shown;
 }

@@ -8,7 +8,7 @@
 
 #include "x_screen.h"
 
-class TBoardPosition;
+struct TGameState;
 
 constexpr int kBoardWidth = 684;
 constexpr int kBoardHeight = 504;
@@ -32,7 +32,7 @@ void PrintTo(const TShownBoard& shown, std::ostream* out);
 // `board` is a picture of the whole board panel, 684 x 504.
 TShownBoard ReadBoard(const TImage& board);
 // What the views of `position` draw.
-TShownBoard ShownFor(const TBoardPosition& position);
+TShownBoard ShownFor(const TGameState& position);
 
 // The screen place of the middle of a cell's ball area, relative to the
 // board's top-left corner.

@@ -4,9 +4,9 @@
 
 TEST_F(E2eTest, TakeBackByMenuByMouseAndByKeys) {
     TProgramUnderTest& app = StartQuick();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 4));
-    TReplay personOnly;
+    TExpectedGame personOnly;
     personOnly.PersonMove(4);
 
     Note("menu Игра > Вернуть ход, by mouse");
@@ -14,11 +14,11 @@ TEST_F(E2eTest, TakeBackByMenuByMouseAndByKeys) {
     EXPECT_TRUE(app.WaitBoard(personOnly.Shown(), 1));
     Note("menu Игра > Вернуть ход, by arrows and Return");
     ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kTakeBack}));
-    EXPECT_TRUE(app.WaitBoard(TReplay().Shown(), 0));
+    EXPECT_TRUE(app.WaitBoard(TExpectedGame().Shown(), 0));
     Note("Ctrl+Z with nothing to take back");
     CtrlKey(Dpy(), XK_z, 100);
     SleepMs(500);
-    EXPECT_EQ(app.ReadShownBoard(), TReplay().Shown());
+    EXPECT_EQ(app.ReadShownBoard(), TExpectedGame().Shown());
 }
 
 enum class TGiven { Key, ShiftKey, Mouse, Keys };
@@ -38,7 +38,7 @@ class NewGame : public E2eTest, public ::testing::WithParamInterface<TNewGameCas
 TEST_P(NewGame, AskedAndAnswered) {
     const TNewGameCase test = GetParam();
     TProgramUnderTest& app = StartQuick();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 6));
     Note(std::string("new game, answered ") + test.answer);
     switch (test.given) {
@@ -57,7 +57,7 @@ TEST_P(NewGame, AskedAndAnswered) {
     }
     ASSERT_TRUE(app.AnswerBox(kQuestion, test.answer));
     const bool yes = std::string(test.answer) == "Да";
-    EXPECT_TRUE(app.WaitBoard(yes ? TReplay().Shown() : replay.Shown(), yes ? 0 : 2));
+    EXPECT_TRUE(app.WaitBoard(yes ? TExpectedGame().Shown() : replay.Shown(), yes ? 0 : 2));
     EXPECT_TRUE(NoBoxFor(app, 800));
     // A new game asks nothing until a move has been made.
     if (yes) {
@@ -87,7 +87,7 @@ class CloseAtRest : public E2eTest, public ::testing::WithParamInterface<TCloseA
 TEST_P(CloseAtRest, AskedAndAnswered) {
     const TCloseAtRestCase test = GetParam();
     TProgramUnderTest& app = StartQuick();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 7));
     Note(std::string(test.byMenu ? "menu Выход" : "WM_DELETE_WINDOW") + ", answered " +
          test.answer);
@@ -133,6 +133,6 @@ TEST_F(E2eTest, AboutBoxAndHelpWindowOpenAndClose) {
     RequestClose(Dpy(), help->id);
     EXPECT_TRUE(app.WaitNoOtherWindow(10000));
     EXPECT_TRUE(app.Process().Running());
-    TReplay replay;
+    TExpectedGame replay;
     EXPECT_TRUE(PlayAndCheck(app, replay, 1));  // the window still answers
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "e2e_fixture.h"
-#include "replay.h"
+#include "expected_game.h"
 #include "x_input.h"
 
 // The question boxes' and notices' titles.
@@ -36,8 +36,8 @@ inline void CtrlKey(Display* display, KeySym letter, int holdMs) {
 
 // The person plays `number`, the computer (level 1) replies; the screen
 // must show what the replay shows, with the list's rows.
-inline ::testing::AssertionResult PlayAndCheck(TProgramUnderTest& app, TReplay& replay, int number,
-                                               int level = 1) {
+inline ::testing::AssertionResult PlayAndCheck(TProgramUnderTest& app, TExpectedGame& replay,
+                                               int number, int level = 1) {
     app.ClickCell(number);
     replay.PersonMove(number);
     if (!replay.Finished()) {

@@ -6,7 +6,7 @@
 namespace {
 
 TShownBoard StartPosition() {
-    return TReplay().Shown();
+    return TExpectedGame().Shown();
 }
 
 }  // namespace
@@ -17,10 +17,10 @@ class TakeBackKey : public E2eTest, public ::testing::WithParamInterface<int> {}
 TEST_P(TakeBackKey, OnePressTakesBackOneMove) {
     const int holdMs = GetParam();
     TProgramUnderTest& app = Start();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 2));
 
-    TReplay personOnly;
+    TExpectedGame personOnly;
     personOnly.PersonMove(2);
     Note("Ctrl+Z held " + std::to_string(holdMs) + " ms");
     CtrlKey(Dpy(), XK_z, holdMs);
@@ -40,7 +40,7 @@ class NewGameKey : public E2eTest, public ::testing::WithParamInterface<int> {};
 TEST_P(NewGameKey, OnePressAsksOnce) {
     const int holdMs = GetParam();
     TProgramUnderTest& app = Start();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 5));
 
     Note("Ctrl+R held " + std::to_string(holdMs) + " ms, answered Нет");
@@ -73,7 +73,7 @@ TEST_P(CloseDuringWork, YesEndsTheProcess) {
     const TCloseCase close = GetParam();
     TProgramUnderTest& app = Start();
     if (close.duringTakeBack) {
-        TReplay replay;
+        TExpectedGame replay;
         ASSERT_TRUE(PlayAndCheck(app, replay, 9));
         Note("Ctrl+Z, then close at once");
         CtrlKey(Dpy(), XK_z, 60);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, CloseDuringWork,
 // so the window manager's title bar) carries it.
 TEST_F(E2eTest, QuestionTitleIsTheGame) {
     TProgramUnderTest& app = Start();
-    TReplay replay;
+    TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 3));
     ASSERT_TRUE(app.ChooseByMouse(kGameMenu, {kNewGame}));
     const auto box = app.WaitWindow("", 10000);

@@ -11,11 +11,11 @@ TEST_F(E2eTest, WholeGameAtLevelOne) {
     const unsigned seed = 20261217;
     std::mt19937 random(seed);
     Note("seed " + std::to_string(seed));
-    TReplay replay;
+    TExpectedGame replay;
     for (int turn = 0; turn < 200 && !replay.Finished(); ++turn) {
         std::vector<int> choices;
         for (int number = 1; number <= 9; ++number) {
-            if (replay.Position().CellCount[number] > 0) {
+            if (replay.Position().Cells[number] > 0) {
                 choices.push_back(number);
             }
         }
@@ -65,7 +65,7 @@ TEST_P(Levels, RepliesAsTheRulesEngine) {
         ASSERT_TRUE(app.ChooseByMouse(kGameMenu, {kLevels, test.item}));
     }
     ASSERT_TRUE(app.WaitNoOtherWindow(5000));
-    TReplay replay;
+    TExpectedGame replay;
     for (const int number : {3, 8, 1}) {
         Note("cell " + std::to_string(number));
         ASSERT_TRUE(PlayAndCheck(app, replay, number, test.level));

@@ -49,7 +49,7 @@ bool SameWriting(const TImage& one, const TImage& other) {
 }
 
 // The screen shows the replay's position and the list `list`, as before.
-::testing::AssertionResult ShowsGame(TProgramUnderTest& app, const TReplay& replay,
+::testing::AssertionResult ShowsGame(TProgramUnderTest& app, const TExpectedGame& replay,
                                      const TImage& list) {
     if (!app.WaitBoard(replay.Shown(), replay.Moves())) {
         return ::testing::AssertionFailure()
@@ -67,7 +67,7 @@ bool SameWriting(const TImage& one, const TImage& other) {
 
 TEST_F(E2eTest, SavedGameIsFoundAfterQuitAndOpensFromItsFile) {
     TProgramUnderTest& first = StartQuick();
-    TReplay replay;
+    TExpectedGame replay;
     for (const int number : {3, 7, 5}) {
         Note("cell " + std::to_string(number));
         ASSERT_TRUE(PlayAndCheck(first, replay, number));
@@ -96,7 +96,7 @@ TEST_F(E2eTest, SavedGameIsFoundAfterQuitAndOpensFromItsFile) {
     Note("Ctrl+R, Да: a new game, then Ctrl+O and the saved file");
     CtrlKey(Dpy(), XK_r, 80);
     ASSERT_TRUE(second.AnswerBox(kQuestion, "Да"));
-    ASSERT_TRUE(second.WaitBoard(TReplay().Shown(), 0));
+    ASSERT_TRUE(second.WaitBoard(TExpectedGame().Shown(), 0));
     CtrlKey(Dpy(), XK_o, 80);
     ASSERT_TRUE(EnterPath(second, "Открыть партию", path));
     EXPECT_TRUE(ShowsGame(second, replay, list));
@@ -104,7 +104,7 @@ TEST_F(E2eTest, SavedGameIsFoundAfterQuitAndOpensFromItsFile) {
 
 TEST_F(E2eTest, GameKilledBetweenMovesIsFoundAtTheNextStart) {
     TProgramUnderTest& first = StartQuick();
-    TReplay replay;
+    TExpectedGame replay;
     for (const int number : {6, 2}) {
         Note("cell " + std::to_string(number));
         ASSERT_TRUE(PlayAndCheck(first, replay, number));
@@ -125,7 +125,7 @@ TEST_F(E2eTest, GameKilledBetweenMovesIsFoundAtTheNextStart) {
 // have ended before the kill, the next start shows it all the same.
 TEST_F(E2eTest, GameKilledDuringTheReplyGetsItAtTheNextStart) {
     TProgramUnderTest& first = Start();  // real speed: the reply takes a while
-    TReplay replay;
+    TExpectedGame replay;
     Note("cell 8, killed once the list shows it");
     first.ClickCell(8);
     replay.PersonMove(8);
@@ -147,8 +147,8 @@ TEST_F(E2eTest, GameKilledDuringTheReplyGetsItAtTheNextStart) {
 TEST_F(E2eTest, LevelIsRememberedAtTheNextStart) {
     // Replies that tell level 3 from level 1.
     const std::vector<int> moves{3, 8, 1};
-    TReplay atLevelOne;
-    TReplay replay;
+    TExpectedGame atLevelOne;
+    TExpectedGame replay;
     for (const int number : moves) {
         atLevelOne.PersonMove(number);
         atLevelOne.ComputerReply(1);
@@ -166,7 +166,7 @@ TEST_F(E2eTest, LevelIsRememberedAtTheNextStart) {
     ASSERT_EQ(first.Process().WaitExit(20000).value_or(-1), 0);
 
     TProgramUnderTest& second = StartQuick();
-    TReplay played;
+    TExpectedGame played;
     for (const int number : moves) {
         Note("cell " + std::to_string(number));
         ASSERT_TRUE(PlayAndCheck(second, played, number, 3));

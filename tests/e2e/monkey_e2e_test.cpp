@@ -116,7 +116,8 @@ TEST_F(E2eTest, Monkey) {
             ASSERT_EQ(shown.Total(), 162) << "balls lost or gained";
         }
         if (rows == 0) {
-            ASSERT_EQ(shown, TReplay().Shown()) << "no moves listed, yet not the start position";
+            ASSERT_EQ(shown, TExpectedGame().Shown())
+                << "no moves listed, yet not the start position";
         }
     }
     std::cout << "monkey: seed " << seed << ", " << events << " events in " << bursts << " bursts, "

@@ -10,12 +10,10 @@
 
 #include "ai.h"
 #include "ai_snapshot.h"
-#include "board_position.h"
-#include "engine_levels.h"
 #include "engine_moves.h"
 #include "engine_protocol.h"
 #include "engine_session.h"
-#include "tables.h"
+#include "level_choice.h"
 
 namespace {
 
@@ -32,8 +30,6 @@ TEngineBounds TestBounds() {
 
 class EngineProtocolTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitTables(); }
-
     TLines Run(const std::string& line) { return HandleCommand(line, session_); }
 
     TLines Show() { return Run("d"); }
@@ -198,10 +194,9 @@ TEST_F(EngineProtocolTest, SideWithoutABallAnswersZero) {
 }
 
 TEST(EngineMovesTest, PassesOnlyWithoutABallAndNothingAfterTheEnd) {
-    InitTables();
     std::string reason;
     TGameState start = TGameState::Start();
-    EXPECT_FALSE(PlayMove(start, 0, reason));
+    EXPECT_FALSE(PlayCheckedMove(start, 0, reason));
     EXPECT_EQ(start, TGameState::Start());
 
     TGameState empty;
@@ -209,14 +204,14 @@ TEST(EngineMovesTest, PassesOnlyWithoutABallAndNothingAfterTheEnd) {
     empty.Bases[1] = 70;
     empty.Bases[2] = 82 - 5;
     empty.ToMove = 1;
-    EXPECT_FALSE(PlayMove(empty, 3, reason));
-    ASSERT_TRUE(PlayMove(empty, 0, reason)) << reason;
+    EXPECT_FALSE(PlayCheckedMove(empty, 3, reason));
+    ASSERT_TRUE(PlayCheckedMove(empty, 0, reason)) << reason;
     EXPECT_EQ(empty.ToMove, 2);
 
     TGameState won = TGameState::Start();
     won.Bases[2] = 82;
-    EXPECT_EQ(GameResultOf(won), 2);
-    EXPECT_FALSE(PlayMove(won, 1, reason));
+    EXPECT_EQ(StateGameResult(won), 2);
+    EXPECT_FALSE(PlayCheckedMove(won, 1, reason));
     EXPECT_EQ(won.ToMove, 1);
 }
 
@@ -234,7 +229,7 @@ std::vector<TGameState> PlayedStates(uint32_t seed, int32_t count) {
         }
         std::string reason;
         const int32_t cell = cells.empty() ? 0 : cells[random() % cells.size()];
-        if (GameResultOf(state) != 0 || !PlayMove(state, cell, reason)) {
+        if (StateGameResult(state) != 0 || !PlayCheckedMove(state, cell, reason)) {
             state = TGameState::Start();
             continue;
         }
@@ -259,30 +254,18 @@ TGameState Swapped(const TGameState& state) {
     return swapped;
 }
 
-// The window asks the opponent for Black's move through AiSnapshot; the
-// engine must ask it the same for Black, and the same, mirrored, for White.
+// The window asks the opponent for Black's move; the engine must ask it
+// the same for Black, and the same, mirrored, for White.
 TEST(EngineLevelsTest, EitherSideGetsTheWindowsChoice) {
-    InitTables();
-    const int32_t savedDepth = AiDepth;
-    TSilentBoardView view;
-    TBoardPosition board(view);
     for (const TGameState& state : PlayedStates(2024, 120)) {
         const TGameState black = state.ToMove == 2 ? state : Swapped(state);
-        std::copy(black.Cells, black.Cells + 19, board.CellCount);
-        std::copy(black.Bases, black.Bases + 3, board.BaseCount);
-        std::copy(black.Tuz, black.Tuz + 3, board.Tuz);
-        ASSERT_EQ(MoverSnapshot(black), AiSnapshot(board));
+        ASSERT_EQ(MoverSnapshot(state), MoverSnapshot(black));
+        TAi ai;
+        ai.Position = MoverSnapshot(black);
         for (const int32_t level : {1, 3, 5}) {
-            AiDepth = level;
-            TAi ai;
-            ai.Position = AiSnapshot(board);
-            const int32_t expected = ai.ChooseMove();
-            AiDepth = 1;
-            EXPECT_EQ(ChooseAtLevel(state, level).Cell, expected) << "level " << level;
-            EXPECT_EQ(AiDepth, 1) << "the level leaked out";
+            EXPECT_EQ(ChooseAtLevel(state, level).Cell, ai.ChooseMove(level)) << "level " << level;
         }
     }
-    AiDepth = savedDepth;
 }
 
 // The moves of every line of `levels` half-moves, counted on the board's
@@ -292,7 +275,7 @@ int64_t LinesOfPlay(const TGameState& state, int32_t levels) {
     for (int32_t n = 1; n <= 9 && levels > 0; ++n) {
         TGameState next = state;
         std::string reason;
-        if (state.Cells[PlayerPit[state.ToMove][n]] > 0 && PlayMove(next, n, reason)) {
+        if (state.Cells[PlayerPit[state.ToMove][n]] > 0 && PlayCheckedMove(next, n, reason)) {
             moves += 1 + LinesOfPlay(next, levels - 1);
         }
     }
@@ -300,7 +283,6 @@ int64_t LinesOfPlay(const TGameState& state, int32_t levels) {
 }
 
 TEST(EngineLevelsTest, NodesAreTheMovesOfTheLookAhead) {
-    InitTables();
     for (const TGameState& state : PlayedStates(77, 6)) {
         for (const int32_t level : {1, 3, 5}) {
             EXPECT_EQ(ChooseAtLevel(state, level).Nodes, LinesOfPlay(state, level)) << level;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kTotalBalls = 162;
-
 // Ratios are 1, 1.25, 1.5, 2 and the like: hundredths tell them apart.
 uint64_t RatioKey(qreal ratio) {
     return static_cast<uint64_t>(std::lround(ratio * 100)) & 0xffff;
@@ -130,9 +128,6 @@ QString CheckMoveList(const TForm1& form) {
     for (int row = 0; row < filed; ++row) {
         const TMoveRecord& record = form.History[static_cast<size_t>(row) + 1];
         const QTreeWidgetItem* item = form.lvRep->topLevelItem(row);
-        if (item != record.ListItem) {
-            return QStringLiteral("row %1 is not the row filed with move %2").arg(row).arg(row + 1);
-        }
         const QString text = QStringLiteral("%1-%2-%3")
                                  .arg(record.StartNumber)
                                  .arg(record.LastNumber)

@@ -97,13 +97,6 @@ inline TMoveRecord Record(int32_t player, int32_t captured, int32_t balls, int32
     return r;
 }
 
-inline bool SameFields(const TMoveRecord& a, const TMoveRecord& b) {
-    return a.Player == b.Player && a.Captured == b.Captured && a.Balls == b.Balls &&
-           a.StartCell == b.StartCell && a.LastCell == b.LastCell &&
-           a.StartNumber == b.StartNumber && a.LastNumber == b.LastNumber &&
-           a.ListItem == b.ListItem;
-}
-
 inline std::ostream& operator<<(std::ostream& out, const TMoveRecord& r) {
     return out << "{Player " << r.Player << ", Captured " << r.Captured << ", Balls " << r.Balls
                << ", StartCell " << r.StartCell << ", LastCell " << r.LastCell << ", StartNumber "
@@ -113,10 +106,7 @@ inline std::ostream& operator<<(std::ostream& out, const TMoveRecord& r) {
 // A record whose every field says "never written", to catch fields a move
 // forgets and fields it must leave alone.
 inline TMoveRecord Untouched() {
-    static int listRow = 0;
-    TMoveRecord r = Record(77, 77, 77, 77, 77, 77, 77);
-    r.ListItem = &listRow;
-    return r;
+    return Record(77, 77, 77, 77, 77, 77, 77);
 }
 
 // What the views must show for the board's position.

@@ -60,9 +60,8 @@ TEST_F(FaultTest, FailingViewDuringMoveStillCompletesTheMove) {
             TMoveRecord record = Untouched();
             board.MakeMove(sample.player, sample.number, record);
 
-            TMoveRecord expected = clean.record;
-            expected.ListItem = Untouched().ListItem;
-            EXPECT_TRUE(SameFields(record, expected)) << record;
+            const TMoveRecord expected = clean.record;
+            EXPECT_EQ(record, expected) << record;
             EXPECT_EQ(Read(board), clean.after);
             EXPECT_EQ(Read(board).Total(), 162);
             EXPECT_TRUE(ViewsAgree());
@@ -115,7 +114,7 @@ protected:
         TMoveRecord record = Untouched();
         board.MakeMove(2, 1, record);
         board.DoMove(2, 1, record);
-        refused = refused && SameFields(record, Untouched());
+        refused = refused && record == Untouched();
         refused = refused && !board.UndoMove(Record(2, 0, 9, 10, 18, 1, 9));
         refused = refused && !board.UndoMove(Record(2, 0, 0, 10, 0, 1, 0));
         board.NewGame();
@@ -132,7 +131,7 @@ TEST_F(ReentryTest, CallsFromInsideAPauseAreRefused) {
     TMoveRecord record;
     board.MakeMove(1, 2, record);
     EXPECT_EQ(Read(board), clean.after);
-    EXPECT_TRUE(SameFields(record, clean.record));
+    EXPECT_TRUE((record == clean.record));
     EXPECT_TRUE(ViewsAgree());
 
     EXPECT_TRUE(board.UndoMove(record));

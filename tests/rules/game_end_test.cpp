@@ -89,7 +89,7 @@ TEST_F(MakeMoveTest, FinishedRefusesEverything) {
     board.Finished = true;
     TMoveRecord record = Untouched();
     board.MakeMove(2, 3, record);
-    EXPECT_TRUE(SameFields(record, Untouched()));
+    EXPECT_TRUE(record == Untouched());
     EXPECT_TRUE(view.log.empty());
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(Read(board), before);

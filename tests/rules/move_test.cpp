@@ -13,7 +13,7 @@ struct MoveCase {
     Position before;
     int32_t player;
     int32_t number;
-    TMoveRecord expected;  // ListItem is checked separately: it must stay untouched
+    TMoveRecord expected;
     Position after;
 };
 
@@ -86,9 +86,8 @@ TEST_P(MoveTest, FillsRecordChangesPositionAndShowsIt) {
     TMoveRecord record = Untouched();
     board.MakeMove(c.player, c.number, record);
 
-    TMoveRecord expected = c.expected;
-    expected.ListItem = Untouched().ListItem;
-    EXPECT_TRUE(SameFields(record, expected)) << record << "\nexpected " << expected;
+    const TMoveRecord expected = c.expected;
+    EXPECT_EQ(record, expected) << record << "\nexpected " << expected;
     EXPECT_EQ(Read(board), c.after);
     EXPECT_TRUE(ViewsAgree());
 

@@ -17,8 +17,6 @@ constexpr CellRow kRowEnds[] = {
 };
 
 TEST(Tables, RowEndsWrapAndChangeOwner) {
-    InitTables();
-    InitTables();  // filling twice must give the same tables
     for (const CellRow& row : kRowEnds) {
         SCOPED_TRACE(row.cell);
         EXPECT_EQ(NextPit[row.cell], row.next);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
-#include "state_move.h"
+#include "game_state.h"
 #include "zobrist.h"
 
 namespace {
@@ -11,9 +11,8 @@ namespace {
 int32_t RandomCell(std::mt19937& random, const TGameState& state) {
     int32_t cells[9];
     int32_t count = 0;
-    const int32_t first = state.ToMove == 1 ? 0 : 9;
-    for (int32_t n = 1; n <= 9; ++n) {
-        if (state.Cells[first + n] > 0) {
+    for (int32_t n = 1; n <= kRowCells; ++n) {
+        if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
             cells[count++] = n;
         }
     }

@@ -196,7 +196,6 @@ int RunMatch(const TOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    InitTables();
     TOptions options;
     bool help = false;
     if (!ParseOptions(argc, argv, options, help)) {

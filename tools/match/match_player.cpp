@@ -2,44 +2,17 @@
 
 #include <sstream>
 
-#include "ai.h"
+#include "level_choice.h"
 #include "master.h"
-#include "tables.h"
 
 namespace {
-
-// The computer opponent always plays its snapshot's player 1 against the
-// board's player 2 (see ai_snapshot.cpp): seen from the side to move, its
-// own row comes first and the players swap when that side is player 1.
-TAiPosition SnapshotFor(const TGameState& state) {
-    const int32_t me = state.ToMove;
-    const int32_t other = 3 - me;
-    const int32_t mine = me == 1 ? 0 : 9;
-    const int32_t theirs = other == 1 ? 0 : 9;
-    TAiPosition pos;
-    for (int32_t n = 1; n <= 9; ++n) {
-        pos[n] = state.Cells[mine + n];
-        pos[n + 9] = state.Cells[theirs + n];
-    }
-    pos[AiBaseSlot(1)] = state.Bases[me];
-    pos[AiBaseSlot(2)] = state.Bases[other];
-    pos[AiTuzSlot(1)] = state.Tuz[me];
-    pos[AiTuzSlot(2)] = state.Tuz[other];
-    return pos;
-}
 
 class TLevelPlayer final : public TMatchPlayer {
 public:
     explicit TLevelPlayer(int32_t depth) : depth_(depth) {}
 
     int32_t Choose(const TGameState& state, const std::vector<TGameState>&) override {
-        // The level is the one global the computer opponent reads; the tool
-        // plays on one thread, so setting it before every choice lets two
-        // levels meet in one match.
-        AiDepth = depth_;
-        TAi ai;
-        ai.Position = SnapshotFor(state);
-        return ai.ChooseMove();
+        return ChooseAtLevel(state, depth_).Cell;
     }
     std::string Name() const override { return "level " + std::to_string(depth_); }
 
@@ -53,9 +26,8 @@ public:
 
     int32_t Choose(const TGameState& state, const std::vector<TGameState>&) override {
         std::vector<int32_t> cells;
-        const int32_t first = state.ToMove == 1 ? 0 : 9;
-        for (int32_t n = 1; n <= 9; ++n) {
-            if (state.Cells[first + n] > 0) {
+        for (int32_t n = 1; n <= kRowCells; ++n) {
+            if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
                 cells.push_back(n);
             }
         }
@@ -139,7 +111,6 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::
 
 std::unique_ptr<TMatchPlayer> MakePlayer(const std::string& description, uint32_t seed,
                                          std::string& error) {
-    InitTables();
     if (description == "level1" || description == "level3" || description == "level5") {
         return std::make_unique<TLevelPlayer>(description.back() - '0');
     }

@@ -8,7 +8,6 @@
 
 #include "board_position.h"
 #include "game_state.h"
-#include "state_move.h"
 #include "tables.h"
 
 namespace {
@@ -70,7 +69,7 @@ int32_t CompareMoves(const TGameState& state) {
         board.DoMove(state.ToMove, number, record);
         TGameState mine = state;
         const TStateMoveEffect effect = PlayStateMove(mine, number);
-        const TGameState theirs = StateOf(board, 3 - state.ToMove);
+        const TGameState theirs = board.State(OtherPlayer[state.ToMove]);
         if (mine != theirs || effect.Captured != record.Captured ||
             effect.LastCell != record.LastCell || effect.Balls != record.Balls ||
             (IsCellNumber(number) && CaptureOf(state, number) != record.Captured) ||
@@ -84,7 +83,6 @@ int32_t CompareMoves(const TGameState& state) {
 }
 
 TEST(StateMoveTest, AgreesWithTheBoardInRandomGames) {
-    InitTables();
     std::mt19937 random(12);
     int32_t positions = 0;
     for (int32_t game = 0; game < 300 && !HasFailure(); ++game) {
@@ -99,7 +97,6 @@ TEST(StateMoveTest, AgreesWithTheBoardInRandomGames) {
 }
 
 TEST(StateMoveTest, AgreesWithTheBoardOnLongMoves) {
-    InitTables();
     std::mt19937 random(34);
     for (int32_t i = 0; i < 3000; ++i) {
         ASSERT_EQ(CompareMoves(RandomHeavyPosition(random)), 0);

@@ -1,0 +1,41 @@
+// The end of the game: a base of more than half the balls wins; exactly
+// half, with the other player's row empty, draws.
+#pragma once
+
+#include <cstdint>
+
+#include "tables.h"
+
+// How many of `player`'s nine cells hold a ball; `cells` by cell index.
+inline int32_t NonEmptyCells(const int32_t* cells, int32_t player) {
+    const int32_t first = PlayerPit[player][1];
+    int32_t nonEmpty = 0;
+    for (int32_t cell = first; cell < first + kRowCells; ++cell) {
+        nonEmpty += cells[cell] > 0 ? 1 : 0;
+    }
+    return nonEmpty;
+}
+
+// 0 while the game goes on, 1 or 2 for the winner, 3 for a draw; `cells`
+// by cell index, `bases` by player. The tests run in this order, each one
+// that holds overriding the ones before it; with all the balls on the
+// board at most one win can hold, and a draw excludes a win.
+inline uint8_t GameResult(const int32_t* cells, const int32_t* bases) {
+    if (bases[1] < kHalfOfBalls && bases[2] < kHalfOfBalls) {
+        return 0;  // the usual case, decided without counting the rows
+    }
+    uint8_t result = 0;
+    if (bases[1] > kHalfOfBalls) {
+        result = 1;
+    }
+    if (bases[2] > kHalfOfBalls) {
+        result = 2;
+    }
+    if (bases[2] == kHalfOfBalls && NonEmptyCells(cells, 1) == 0) {
+        result = 3;
+    }
+    if (bases[1] == kHalfOfBalls && NonEmptyCells(cells, 2) == 0) {
+        result = 3;
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#include "game_state.h"
+
+TGameState TGameState::Start() {
+    TGameState state;
+    std::fill(state.Cells + 1, state.Cells + kBoardCells + 1, kStartBalls);
+    return state;
+}
+
+TStateMoveEffect PlayStateMove(TGameState& state, int32_t number) {
+    TStateMoveEffect effect;
+    const int32_t mover = state.ToMove;
+    state.ToMove = OtherPlayer[mover];
+    if (!IsCellNumber(number)) {
+        return effect;
+    }
+    const int32_t start = PlayerPit[mover][number];
+    const int32_t balls = state.Cells[start];
+    if (balls <= 0) {
+        return effect;
+    }
+    TSilentSowing silent;
+    effect.Balls = balls;
+    effect.LastCell = Sow(state.Counts(), start, silent);
+    effect.Captured = SettleLastCell(state.Counts(), mover, effect.LastCell);
+    return effect;
+}
+
+TMoveRecord PlayMove(TGameState& state, int32_t player, int32_t number) {
+    TMoveRecord record;
+    record.Player = player;
+    record.StartNumber = number;
+    if (!IsPlayer(player)) {
+        return record;  // nobody's move: nothing happens
+    }
+    state.ToMove = player;
+    const TStateMoveEffect effect = PlayStateMove(state, number);
+    record.StartCell = IsCellNumber(number) ? PlayerPit[player][number] : 0;
+    record.Balls = effect.Balls;
+    record.Captured = effect.Captured;
+    record.LastCell = effect.LastCell;
+    record.LastNumber = effect.LastCell != 0 ? CellNumber(effect.LastCell) : 0;
+    return record;
+}
