@@ -1,11 +1,15 @@
 #include "record_file.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
+
+const QString kTooLarge =
+    QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
 
 QString ReadFailure(const QString& path) {
     const QFileInfo info(path);
@@ -39,35 +43,47 @@ QString WriteFailure(const QString& path) {
 
 }  // namespace
 
-bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why) {
-    games.clear();
+bool ReadRecordText(const QString& path, std::string& text, QString& why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         why = ReadFailure(path);
         return false;
     }
     if (file.size() > kMaxRecordFileBytes) {
-        why = QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
+        why = kTooLarge;
         return false;
     }
     // One byte more than allowed tells a file that is too large, also one
     // whose size the file system does not report.
-    const QByteArray text = file.read(kMaxRecordFileBytes + 1);
+    const QByteArray bytes = file.read(kMaxRecordFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         why = ReadFailure(path);
         return false;
     }
-    if (text.size() > kMaxRecordFileBytes) {
-        why = QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
+    if (bytes.size() > kMaxRecordFileBytes) {
+        why = kTooLarge;
+        return false;
+    }
+    text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+}
+
+bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why) {
+    games.clear();
+    std::string text;
+    if (!ReadRecordText(path, text, why)) {
         return false;
     }
     TRecordError error;
-    if (!ReadGameRecords(std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                         games, error)) {
+    if (!ReadGameRecords(text, games, error)) {
         why = QString::fromStdString(error.Message);
         return false;
     }
     return true;
+}
+
+std::string RecordDateToday() {
+    return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
 }
 
 bool WriteRecordFile(const QString& path, const std::string& text, QString& why) {

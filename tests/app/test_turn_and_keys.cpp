@@ -141,7 +141,8 @@ private slots:
 
         QStringList duringReply;
         form.Board->SetOperationHook([&](const char*) {
-            if (form.MoveTop % 2 == 0) {
+            // The reply is filed before it is shown.
+            if (form.History()[static_cast<size_t>(form.MoveTop() - 1)].Player == 2) {
                 duringReply << form.windowTitle();
             }
         });
@@ -155,14 +156,14 @@ private slots:
         form.mnBackClick();  // the reply only: the computer will not move by itself
         QCOMPARE(form.windowTitle(), kDeadEnd);
         Click(LowerCell(form, 5));  // refused
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(form.windowTitle(), kDeadEnd);
         form.mnBackClick();
         QCOMPARE(form.windowTitle(), kYourTurn);
 
         Click(LowerCell(form, 4));
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);  // answered Yes
-        QCOMPARE(form.MoveTop, 1);
+        QCOMPARE(form.MoveTop(), 1);
         QCOMPARE(form.windowTitle(), kYourTurn);
     }
 
@@ -176,11 +177,11 @@ private slots:
         Click(LowerCell(form, 6));
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
         form.mnBackClick();  // a take-back leaves the turn where it was
-        QCOMPARE(form.CurPlayer, 2);
+        QCOMPARE(form.CurPlayer(), 2);
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
 
         form.N9->trigger();  // the computer now, with the computer to move
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(form.windowTitle(), kDeadEnd);
         form.N9->trigger();
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
@@ -195,10 +196,12 @@ private slots:
     void titleAtTheEndOfTheGame() {
         TForm1 form;
         BoxAnswerer answerer;
-        for (int cell = 11; cell <= 18; ++cell) {
-            form.Board->CellCount[cell] = 0;
-        }
-        form.Board->BaseCount[1] = 72;
+        ComposePosition(form, [](TGameState& p) {
+            for (int cell = 11; cell <= 18; ++cell) {
+                p.Cells[cell] = 0;
+            }
+            p.Bases[1] = 72;
+        });
         QStringList titleDuringNotice;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, &form, [&] {
@@ -262,9 +265,11 @@ private slots:
         // Player 2 claims the tuz at player 1's cell 4 by his move 6: of its
         // 8 balls the first stays, the rest go to his cells 7..9 and player
         // 1's cells 1..4, where the last makes 3.
-        form.Board->CellCount[4] = 2;
-        form.Board->CellCount[6 + 9] = 8;
-        form.Board->CellCount[13] += 8;  // keeps the total at 162
+        ComposePosition(form, [](TGameState& p) {
+            p.Cells[4] = 2;
+            p.Cells[6 + 9] = 8;
+            p.Cells[13] += 8;  // keeps the total at 162
+        });
         Click(UpperCell(form, 6));
         QCOMPARE(form.Board->Tuz[2], 4);
         QCOMPARE(form.Board->CellView[4]->toolTip(), QStringLiteral("Туз игрока №2"));
@@ -323,15 +328,15 @@ private slots:
             } else if (c.firstClickRow == 2) {
                 Click(UpperCell(form, 4));
             }
-            const int filed = form.MoveTop;
+            const int filed = form.MoveTop();
             PressKey(&form, c.key, c.modifiers);
             if (c.player == 0) {
-                QVERIFY2(form.MoveTop == filed, c.name);
+                QVERIFY2(form.MoveTop() == filed, c.name);
                 continue;
             }
-            QVERIFY2(form.MoveTop > filed, c.name);
-            QVERIFY2(form.History[filed].Player == c.player, c.name);
-            QVERIFY2(form.History[filed].StartNumber == c.number, c.name);
+            QVERIFY2(form.MoveTop() > filed, c.name);
+            QVERIFY2(form.History()[filed].Player == c.player, c.name);
+            QVERIFY2(form.History()[filed].StartNumber == c.number, c.name);
         }
     }
 
@@ -339,31 +344,31 @@ private slots:
         TForm1 form;
         form.show();
         PressKey(&form, Qt::Key_2);
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
 
         SetDelayScale(0.01);
         bool checked = false;
         QTimer::singleShot(0, &form, [&] {
             QVERIFY(form.Working());
-            const int filed = form.MoveTop;
+            const int filed = form.MoveTop();
             PressKey(&form, Qt::Key_5);  // during a move: held off like a click
-            QCOMPARE(form.MoveTop, filed);
+            QCOMPARE(form.MoveTop(), filed);
             checked = true;
         });
         PressKey(&form, Qt::Key_3);
         QVERIFY(checked);
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
         SetDelayScale(0);
 
         PressKey(&form, Qt::Key_6, {}, true);  // a repeat of a held key
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
 
         // The key is the window's: the list does not jump to the row
         // whose caption begins with the digit.
         form.lvRep->setFocus();
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(3));
         PressKey(form.lvRep, Qt::Key_1);
-        QCOMPARE(form.MoveTop, 7);
+        QCOMPARE(form.MoveTop(), 7);
         QCOMPARE(form.lvRep->currentItem(), form.lvRep->topLevelItem(3));
     }
 };
