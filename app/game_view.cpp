@@ -74,11 +74,9 @@ void TForm1::SetUpPosition(const TGameState& position, bool finished) {
 void TForm1::UpdateTitle() {
     TTitleState state;
     state.playComputer = game_.PlayComputer();
-    state.gameStarted = game_.GameStarted();
     state.finished = game_.Finished();
     state.computerReplying = computerReplying_;
-    state.curPlayer = game_.CurPlayer();
-    state.moveTop = game_.MoveTop();
+    state.toMove = game_.PlayerToMove();
     const QString title = WindowTitle(state);
     if (windowTitle() != title) {
         setWindowTitle(title);

@@ -72,7 +72,7 @@ public:
     bool PlaysMaster() const { return game_.Level() == ELevel::Master; }
     int64_t MoveTimeMs = 1000;
     // Replaces the master's search when set; for tests.
-    TMasterSearch MasterSearch;
+    TMoveSearch MasterSearch;
     // Takes the remembered level and thinking time, and remembers every
     // later choice of them; the program calls it, tests do not.
     void RestoreChoices();

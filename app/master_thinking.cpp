@@ -21,7 +21,7 @@ private:
 }  // namespace
 
 std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
-    TMasterSearch search = MasterSearch;
+    TMoveSearch search = MasterSearch;
     if (!search) {
         if (!master_) {
             master_ = std::make_unique<TMaster>();

@@ -243,8 +243,8 @@ std::vector<std::string> Show(const TEngineSession& session) {
 }  // namespace
 
 std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
-    if (line.size() > MaxCommandLength) {
-        return Error("line longer than " + std::to_string(MaxCommandLength) + " bytes");
+    if (line.size() > kMaxCommandLength) {
+        return Error("line longer than " + std::to_string(kMaxCommandLength) + " bytes");
     }
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);

@@ -21,7 +21,7 @@
 #include "engine_session.h"
 
 // The longest command line read; a longer one is refused whole.
-constexpr std::size_t MaxCommandLength = 1 << 20;
+constexpr std::size_t kMaxCommandLength = 1 << 20;
 
 // Carries out one command line (without its line end; a trailing carriage
 // return is ignored) and returns the answer, one line per string. An

@@ -31,12 +31,7 @@ std::string ResultOf(int32_t end, std::mt19937& random) {
 
 // A random cell of the player's row that holds balls; 0 when none does.
 int32_t PickCell(const TGameState& state, std::mt19937& random) {
-    std::vector<int32_t> cells;
-    for (int32_t number = 1; number <= kRowCells; ++number) {
-        if (state.Cells[PlayerPit[state.ToMove][number]] > 0) {
-            cells.push_back(number);
-        }
-    }
+    const std::vector<int32_t> cells = PlayableCells(state);
     if (cells.empty()) {
         return 0;
     }

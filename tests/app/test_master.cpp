@@ -33,7 +33,7 @@ public:
     std::atomic<bool> sawStop{false};
     std::atomic<bool> timedOut{false};
 
-    TMasterSearch Search(QObject* context) {
+    TMoveSearch Search(QObject* context) {
         return [this, context](const TGameState& state, const std::vector<TGameState>& earlier,
                                const TMasterLimits& limits) {
             {

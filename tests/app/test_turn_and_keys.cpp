@@ -86,49 +86,32 @@ private slots:
 
     void titleFromState_data() {
         QTest::addColumn<bool>("computer");
-        QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("finished");
         QTest::addColumn<bool>("replying");
-        QTest::addColumn<int>("curPlayer");
-        QTest::addColumn<int>("moveTop");
+        QTest::addColumn<int>("toMove");
         QTest::addColumn<QString>("title");
-        QTest::newRow("computer, person to move")
-            << true << true << false << false << 1 << 3 << kYourTurn;
-        QTest::newRow("computer, replying")
-            << true << true << false << true << 2 << 2 << kComputersTurn;
-        QTest::newRow("computer, reply taken back")
-            << true << true << false << false << 1 << 4 << kDeadEnd;
-        QTest::newRow("computer, not started")
-            << true << false << false << false << 0 << 1 << kYourTurn;
-        QTest::newRow("two, not started")
-            << false << false << false << false << 0 << 1 << kAnyoneBegins;
-        QTest::newRow("two, after a new game")
-            << false << false << false << false << 2 << 1 << kAnyoneBegins;
-        QTest::newRow("two, player 1")
-            << false << true << false << false << 1 << 2 << PlayerTurn(1);
-        QTest::newRow("two, player 2")
-            << false << true << false << false << 2 << 2 << PlayerTurn(2);
-        QTest::newRow("finished, computer") << true << true << true << false << 1 << 3 << kGameOver;
-        QTest::newRow("finished while replying")
-            << true << true << true << true << 2 << 2 << kGameOver;
-        QTest::newRow("finished, two") << false << true << true << false << 2 << 7 << kGameOver;
+        QTest::newRow("computer, person to move") << true << false << false << 1 << kYourTurn;
+        QTest::newRow("computer, replying") << true << false << true << 2 << kComputersTurn;
+        QTest::newRow("computer, reply taken back") << true << false << false << 2 << kDeadEnd;
+        QTest::newRow("two, not started") << false << false << false << 0 << kAnyoneBegins;
+        QTest::newRow("two, player 1") << false << false << false << 1 << PlayerTurn(1);
+        QTest::newRow("two, player 2") << false << false << false << 2 << PlayerTurn(2);
+        QTest::newRow("finished, computer") << true << true << false << 1 << kGameOver;
+        QTest::newRow("finished while replying") << true << true << true << 2 << kGameOver;
+        QTest::newRow("finished, two") << false << true << false << 2 << kGameOver;
     }
 
     void titleFromState() {
         QFETCH(bool, computer);
-        QFETCH(bool, started);
         QFETCH(bool, finished);
         QFETCH(bool, replying);
-        QFETCH(int, curPlayer);
-        QFETCH(int, moveTop);
+        QFETCH(int, toMove);
         QFETCH(QString, title);
         TTitleState state;
         state.playComputer = computer;
-        state.gameStarted = started;
         state.finished = finished;
         state.computerReplying = replying;
-        state.curPlayer = curPlayer;
-        state.moveTop = moveTop;
+        state.toMove = toMove;
         QCOMPARE(WindowTitle(state), title);
     }
 

@@ -25,12 +25,7 @@ public:
     explicit TRandomPlayer(uint32_t seed) : random_(seed) {}
 
     int32_t Choose(const TGameState& state, const std::vector<TGameState>&) override {
-        std::vector<int32_t> cells;
-        for (int32_t n = 1; n <= kRowCells; ++n) {
-            if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
-                cells.push_back(n);
-            }
-        }
+        const std::vector<int32_t> cells = PlayableCells(state);
         if (cells.empty()) {
             return 0;
         }
