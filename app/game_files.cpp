@@ -13,6 +13,7 @@
 #include "message_boxes.h"
 #include "record_file.h"
 #include "scoped_flag.h"
+#include "settings_store.h"
 #include "tables.h"
 #include "window_title.h"
 
@@ -27,7 +28,7 @@ QString LastFolder() {
 }
 
 void RememberFolder(const QString& path) {
-    QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+    StoreSetting(kLastFolderKey, QFileInfo(path).absolutePath());
 }
 
 // The moves of a record as the window files them: White is player 1.

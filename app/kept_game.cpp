@@ -20,6 +20,7 @@
 
 #include "game_board.h"
 #include "game_replay.h"
+#include "kept_game_notice.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
@@ -158,8 +159,9 @@ void TForm1::KeepGame() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString why;
     if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
-        // Nobody is asked about this at every move; the game goes on.
+        // The game goes on; the person is told once.
         qWarning("The game could not be kept: %s", qUtf8Printable(why));
+        TellKeptGameNotWritten(this, why);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "main_window.h"
+#include "settings_store.h"
 #include "tables.h"
 
 namespace {
@@ -82,6 +83,6 @@ void TForm1::RestoreChoices() {
 
 void TForm1::RememberChoice(const QString& key, const QString& value) const {
     if (rememberChoices_) {
-        QSettings().setValue(key, value);
+        StoreSetting(key, value);
     }
 }

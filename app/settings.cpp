@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "main_window.h"
+#include "settings_store.h"
 #include "tables.h"
 
 namespace {
@@ -34,7 +35,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            QSettings().setValue(kPlaceKey, static_cast<QWidget*>(watched)->pos());
+            StoreSetting(kPlaceKey, static_cast<QWidget*>(watched)->pos());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -75,5 +76,5 @@ void TForm1::StoreSettings() const {
     if (!keeping_) {
         return;
     }
-    QSettings().setValue(kComputerKey, PlayComputer);
+    StoreSetting(kComputerKey, PlayComputer);
 }
