@@ -15,6 +15,7 @@
 #include "scoped_flag.h"
 #include "settings_store.h"
 #include "tables.h"
+#include "user_folder.h"
 #include "window_title.h"
 
 namespace {
@@ -23,12 +24,15 @@ const QString kFilter = QStringLiteral("Записи партий (*.pgn);;Вс�
 const QString kLastFolderKey = QStringLiteral("lastFolder");
 
 QString LastFolder() {
-    const QString folder = QSettings().value(kLastFolderKey).toString();
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    return DialogStartFolder(QSettings().value(kLastFolderKey).toString());
 }
 
+// Called once a file there has been saved or opened.
 void RememberFolder(const QString& path) {
-    StoreSetting(kLastFolderKey, QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (IsPlainUserFolder(folder)) {
+        StoreSetting(kLastFolderKey, folder);
+    }
 }
 
 // The moves of a record as the window files them: White is player 1.
@@ -73,8 +77,9 @@ void TForm1::OpenClick() {
     if (path.isEmpty()) {
         return;
     }
-    RememberFolder(path);
-    LoadGameFile(path);
+    if (LoadGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::OpenGameFile(const QString& path) {
@@ -154,8 +159,9 @@ void TForm1::SaveClick() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".pgn");
     }
-    RememberFolder(path);
-    SaveGameFile(path);
+    if (SaveGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::SaveGameFile(const QString& path) {

@@ -1,12 +1,15 @@
 // The window when the disk fails it: a save that cannot be written says
 // why and leaves the old file whole; the kept game that cannot be written
-// is said once and play goes on; a settings file survives a full disk.
+// is said once and play goes on; a settings file survives a full disk; and
+// the file dialogs start only in a plain folder of the user's, remembered
+// only once a file there was saved or opened.
 //
 // Every file lives under a temporary home.
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include "kept_game.h"
 #include "safe_file.h"
 #include "settings_store.h"
+#include "user_folder.h"
 
 namespace {
 
@@ -67,6 +71,37 @@ void Put(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+// Answers the next file dialog with `path` (cancels when empty), and
+// remembers the folder it showed first.
+class FileDialogAnswerer : public QObject {
+public:
+    explicit FileDialogAnswerer(QString path) : path_(std::move(path)) {
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start();
+    }
+    QString shownFolder;
+
+private:
+    void Poll() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        timer_.stop();
+        shownFolder = dialog->directory().absolutePath();
+        if (path_.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path_);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+
+    QString path_;
+    QTimer timer_;
+};
 
 // A tmpfs of 64 KB of its own, mounted for one test and unmounted on every
 // way out; only the superuser may mount.
@@ -231,6 +266,70 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
         QVERIFY(!stored);
         QCOMPARE(after, before);
+    }
+
+    void onlyPlainFoldersOfTheUserAreDialogFolders_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("plain");
+        QDir().mkpath(Path("mine"));
+        Put(Path("a-file"), "x");
+        QFile::link(QStringLiteral("/proc"), Path("link-to-proc"));
+        QFile::link(Path("mine"), Path("link-to-mine"));
+        QTest::newRow("/proc") << QStringLiteral("/proc") << false;
+        QTest::newRow("/proc/self") << QStringLiteral("/proc/self") << false;
+        QTest::newRow("/sys") << QStringLiteral("/sys") << false;
+        QTest::newRow("/dev") << QStringLiteral("/dev") << false;
+        QTest::newRow("/dev/pts") << QStringLiteral("/dev/pts") << false;
+        QTest::newRow("a link to /proc") << Path("link-to-proc") << false;
+        QTest::newRow("a file") << Path("a-file") << false;
+        QTest::newRow("a missing folder") << Path("missing") << false;
+        QTest::newRow("nothing") << QString() << false;
+        QTest::newRow("the home folder") << home_.path() << true;
+        QTest::newRow("a folder of the user's") << Path("mine") << true;
+        QTest::newRow("a link to it") << Path("link-to-mine") << true;
+        if (::geteuid() != 0) {
+            QDir().mkpath(Path("read-only"));
+            QFile::setPermissions(Path("read-only"), QFile::ReadOwner | QFile::ExeOwner);
+            QTest::newRow("a read-only folder") << Path("read-only") << false;
+            QTest::newRow("the root folder") << QStringLiteral("/") << false;
+        }
+    }
+
+    void onlyPlainFoldersOfTheUserAreDialogFolders() {
+        QFETCH(QString, folder);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainUserFolder(folder), plain);
+        QCOMPARE(DialogStartFolder(folder), plain ? folder : QDir::homePath());
+    }
+
+    // The save dialog starts in the home folder, not in a remembered /proc;
+    // a folder is remembered once a save there has succeeded, not before.
+    void theDialogFolderIsRememberedOnlyAfterASave() {
+        QSettings().setValue(QStringLiteral("lastFolder"), QStringLiteral("/proc"));
+        QDir().mkpath(Path("games"));
+        TForm1 form;
+        Click(LowerCell(form, 3));
+        {
+            FileDialogAnswerer dialog(Path("games/first.pgn"));
+            BoxAnswerer answerer;
+            TFullDisk full;
+            form.SaveClick();
+            QCOMPARE(dialog.shownFolder, home_.path());
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        QCOMPARE(QSettings().value(QStringLiteral("lastFolder")).toString(),
+                 QStringLiteral("/proc"));
+        {
+            FileDialogAnswerer dialog(Path("games/second.pgn"));
+            form.SaveClick();
+            QCOMPARE(dialog.shownFolder, home_.path());
+        }
+        QVERIFY(QFile::exists(Path("games/second.pgn")));
+        QCOMPARE(QSettings().value(QStringLiteral("lastFolder")).toString(), Path("games"));
+        FileDialogAnswerer dialog{QString()};
+        BoxAnswerer yes;  // to end the game in progress
+        form.OpenClick();
+        QCOMPARE(dialog.shownFolder, Path("games"));
     }
 };
 
