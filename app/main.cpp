@@ -8,9 +8,11 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "command_line.h"
 #include "delay.h"
 #include "game_board.h"
 #include "main_window.h"
@@ -102,6 +104,11 @@ void ClickWhenShown(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before Qt: these need no display.
+    if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
     // Settings in ~/.config/talvoro/, the kept game in ~/.local/share/talvoro/talvoro/.
