@@ -20,6 +20,7 @@
 
 #include "game_board.h"
 #include "game_replay.h"
+#include "kept_apart.h"
 #include "kept_game_notice.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -128,6 +129,9 @@ private:
 }  // namespace
 
 QString KeptGamePath() {
+    if (!KeptGameFileOverride().isEmpty()) {
+        return KeptGameFileOverride();
+    }
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("kept-game.pgn"));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "delay.h"
 #include "game_board.h"
 #include "main_window.h"
+#include "single_instance.h"
 
 namespace {
 
@@ -129,12 +131,20 @@ int main(int argc, char* argv[]) {
         SetDelayScale(qEnvironmentVariable("TALVORO_DELAY_SCALE").toDouble());
     }
 
+    // One copy for each home: a second one brings the first one's window
+    // forward and ends.
+    TSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!StartThisCopy(instance)) {
+        return 0;
+    }
+
     TForm1 form1;
     form1.RestoreSession();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
         new FirstPaintProbe(&form1);  // owned by the window
     }
     form1.show();
+    instance.Serve(&form1);
     ClickWhenShown(form1);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "kept_apart.h"
 #include "main_window.h"
 #include "settings_store.h"
 #include "tables.h"
@@ -34,7 +35,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && WindowPlaceKept()) {
             StoreSetting(kPlaceKey, static_cast<QWidget*>(watched)->pos());
         }
         return QObject::eventFilter(watched, event);
