@@ -116,6 +116,7 @@ bool TForm1::LoadGameFile(const QString& path) {
             openedTags_.push_back(tag);
         }
     }
+    openedResult_ = TOpenedResult::Of(games[static_cast<size_t>(chosen)]);
     // A game from a file is usually one between two people; each row is
     // played by a click until the person switches the computer on.
     PlayComputer = false;
@@ -217,5 +218,6 @@ TGameRecord TForm1::RecordOfGame() const {
         record.Moves.push_back(move.Balls > 0 ? move.StartNumber : 0);
         expected = OtherPlayer[move.Player];
     }
+    openedResult_.ApplyTo(record);
     return record;
 }

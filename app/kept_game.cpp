@@ -205,6 +205,7 @@ bool TForm1::RestoreKeptGame(QString& why) {
                 openedTags_.push_back(tag);
             }
         }
+        openedResult_ = TOpenedResult::Of(game);
     }
     // Last: choosing the level keeps the game, which must be whole by then.
     ApplyLevel(QString::fromStdString(game.Tag(kLevelTag)));

@@ -47,4 +47,5 @@ void TForm1::ClearGameExtras() {
     ReturnToLive();
     redo_.clear();
     openedTags_.clear();
+    openedResult_ = {};
 }

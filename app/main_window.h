@@ -20,6 +20,7 @@
 #include "help_window.h"
 #include "master_job.h"
 #include "move_record.h"
+#include "opened_result.h"
 
 class QAction;
 class QMenu;
@@ -176,6 +177,7 @@ private:
 
     std::vector<TMoveRecord> redo_;
     std::vector<TRecordTag> openedTags_;  // the tags of a game opened from a file
+    TOpenedResult openedResult_;          // and its result
     int32_t reviewed_ = -1;
     bool keeping_ = false;    // the kept game and the settings are written
     bool filling_ = false;    // a whole game is being put on the list
