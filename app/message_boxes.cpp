@@ -22,6 +22,8 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
 void ShowNotice(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
     box.setObjectName("noticeBox");
+    // What it says can be selected and copied: a reason to pass on.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
