@@ -12,6 +12,8 @@
 #include "record_file.h"
 #include "saved_game.h"
 #include "scoped_flag.h"
+#include "settings_store.h"
+#include "user_folder.h"
 #include "window_title.h"
 
 namespace {
@@ -20,12 +22,15 @@ const QString kFilter = QStringLiteral("Записи партий (*.pgn);;Вс�
 const QString kLastFolderKey = QStringLiteral("lastFolder");
 
 QString LastFolder() {
-    const QString folder = QSettings().value(kLastFolderKey).toString();
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    return DialogStartFolder(QSettings().value(kLastFolderKey).toString());
 }
 
+// Called once a file there has been saved or opened.
 void RememberFolder(const QString& path) {
-    QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (IsPlainUserFolder(folder)) {
+        StoreSetting(kLastFolderKey, folder);
+    }
 }
 
 }  // namespace
@@ -51,8 +56,9 @@ void TForm1::OpenClick() {
     if (path.isEmpty()) {
         return;
     }
-    RememberFolder(path);
-    LoadGameFile(path);
+    if (LoadGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::OpenGameFile(const QString& path) {
@@ -104,8 +110,9 @@ void TForm1::SaveClick() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".pgn");
     }
-    RememberFolder(path);
-    SaveGameFile(path);
+    if (SaveGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::SaveGameFile(const QString& path) {

@@ -4,12 +4,12 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "kept_apart.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
@@ -17,44 +17,10 @@
 #include "scoped_flag.h"
 #include "window_title.h"
 
-namespace {
-
-// Says `text` once the window is on the screen.
-class TNoticeAfterShow : public QObject {
-public:
-    TNoticeAfterShow(QWidget* window, QString caption, QString text)
-        : QObject(window), caption_(std::move(caption)), text_(std::move(text)) {
-        if (window->isVisible()) {
-            Post(window);
-        } else {
-            window->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            Post(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    void Post(QWidget* window) {
-        QTimer::singleShot(0, this, [this, window] {
-            ShowNotice(window, caption_, text_);
-            deleteLater();
-        });
-    }
-
-    QString caption_;
-    QString text_;
-};
-
-}  // namespace
-
 QString KeptGamePath() {
+    if (!KeptGameFileOverride().isEmpty()) {
+        return KeptGameFileOverride();
+    }
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("kept-game.pgn"));
 }
@@ -101,8 +67,16 @@ void TForm1::KeepGame() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString why;
     if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday()), why)) {
-        // Nobody is asked about this at every move; the game goes on.
+        // The game goes on; the person is told once a run.
         qWarning("The game could not be kept: %s", qUtf8Printable(why));
+        if (!keepFailureSaid_) {
+            keepFailureSaid_ = true;
+            ShowNoticeWhenShown(this, ProgramTitle(),
+                                QStringLiteral("Игру не удалось сохранить на диск.\n%1\n"
+                                               "Игра продолжается, но после закрытия программы "
+                                               "её последние ходы пропадут.")
+                                    .arg(why));
+        }
     }
 }
 
@@ -143,5 +117,5 @@ void TForm1::SetKeptGameAside(const QString& why) {
         text += QStringLiteral("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.")
                     .arg(QDir::toNativeSeparators(path));
     }
-    new TNoticeAfterShow(this, ProgramTitle(), text);  // owned by the window
+    ShowNoticeWhenShown(this, ProgramTitle(), text);
 }

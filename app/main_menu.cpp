@@ -8,6 +8,7 @@
 #include <array>
 
 #include "main_window.h"
+#include "settings_store.h"
 
 namespace {
 
@@ -145,6 +146,6 @@ void TForm1::RestoreChoices() {
 
 void TForm1::RememberChoice(const QString& key, const QString& value) const {
     if (rememberChoices_) {
-        QSettings().setValue(key, value);
+        StoreSetting(key, value);
     }
 }

@@ -198,6 +198,7 @@ private:
     bool showingMove_ = false;         // a filed move is being shown on the board
     bool reviewShown_ = false;         // the views show an earlier position, not the board's
     bool keeping_ = false;             // the kept game and the settings are written
+    bool keepFailureSaid_ = false;     // the person has been told the game is not kept
 
     bool working_ = false;
     // From the filing of the person's move to the end of the computer's reply.

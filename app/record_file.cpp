@@ -1,10 +1,10 @@
 #include "record_file.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "safe_file.h"
 
 namespace {
 
@@ -23,22 +23,6 @@ QString ReadFailure(const QString& path) {
         return QStringLiteral("Нет прав на чтение этого файла.");
     }
     return QStringLiteral("Файл не удалось прочитать.");
-}
-
-QString WriteFailure(const QString& path) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists()) {
-        return QStringLiteral("Папки «%1» нет.").arg(QDir::toNativeSeparators(folder.filePath()));
-    }
-    if (!folder.isWritable()) {
-        return QStringLiteral("Нет прав на запись в папку «%1».")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
-    }
-    if (info.exists() && !info.isWritable()) {
-        return QStringLiteral("Файл защищён от записи.");
-    }
-    return QStringLiteral("Файл не удалось записать.");
 }
 
 }  // namespace
@@ -87,15 +71,5 @@ std::string RecordDateToday() {
 }
 
 bool WriteRecordFile(const QString& path, const std::string& text, QString& why) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = WriteFailure(path);
-        return false;
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit()) {
-        why = WriteFailure(path);
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, text, why);
 }

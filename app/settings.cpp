@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "kept_apart.h"
 #include "main_window.h"
+#include "settings_store.h"
 
 namespace {
 const QString kComputerKey = QStringLiteral("playComputer");
@@ -31,8 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            QSettings().setValue(kPlaceKey, static_cast<QWidget*>(watched)->pos());
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && WindowPlaceKept()) {
+            StoreSetting(kPlaceKey, static_cast<QWidget*>(watched)->pos());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -59,5 +61,5 @@ void TForm1::StoreSettings() const {
     if (!keeping_) {
         return;
     }
-    QSettings().setValue(kComputerKey, game_.PlayComputer());
+    StoreSetting(kComputerKey, game_.PlayComputer());
 }

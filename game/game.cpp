@@ -116,6 +116,7 @@ void TGame::ClearExtras() {
     reviewed_ = -1;
     redo_.clear();
     openedTags_.clear();
+    openedResult_ = {};
 }
 
 void TGame::SetPlayComputer(bool playComputer) {

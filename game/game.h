@@ -19,6 +19,7 @@
 #include "game_replay.h"
 #include "level.h"
 #include "move_record.h"
+#include "opened_result.h"
 
 class TGame {
 public:
@@ -113,6 +114,10 @@ public:
     // they are written again when the game is saved.
     const std::vector<TRecordTag>& OpenedTags() const { return openedTags_; }
     void SetOpenedTags(std::vector<TRecordTag> tags);
+    // The result and the comment after it that an opened game came with,
+    // written again while its moves are the ones opened.
+    const TOpenedResult& OpenedResult() const { return openedResult_; }
+    void SetOpenedResult(TOpenedResult result) { openedResult_ = std::move(result); }
 
 private:
     void File(const TMoveRecord& record);
@@ -124,6 +129,7 @@ private:
     std::vector<TMoveRecord> history_;
     std::vector<TMoveRecord> redo_;  // taken back, the next to play again last
     std::vector<TRecordTag> openedTags_;
+    TOpenedResult openedResult_;
     int32_t curPlayer_ = 0;
     bool started_ = false;
     bool finished_ = false;

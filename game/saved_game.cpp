@@ -120,6 +120,9 @@ TGameRecord RecordOf(const TGame& game, const std::string& today) {
     record.Result = ResultText(StateGameResult(game.Position()), first);
     record.SetTag("Result", record.Result);
     record.Moves = NotationMoves(moves);
+    // A game that ended by resignation or on time is over, though not by
+    // the rules: while it is as it was opened, it keeps its own result.
+    game.OpenedResult().ApplyTo(record);
     return record;
 }
 
@@ -141,6 +144,7 @@ bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why) {
         }
     }
     game.SetOpenedTags(std::move(tags));
+    game.SetOpenedResult(TOpenedResult::Of(record));
     // A game from a file is usually one between two people; each row is
     // played by a click until the person switches the computer on.
     game.SetPlayComputer(false);
@@ -192,6 +196,7 @@ bool RestoreKeptGame(const std::string& text, TGame& game, std::string& why) {
                 tags.push_back(tag);
             }
         }
+        game.SetOpenedResult(TOpenedResult::Of(record));
     }
     game.SetOpenedTags(std::move(tags));
     ELevel level = game.Level();

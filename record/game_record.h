@@ -33,6 +33,9 @@ struct TGameRecord {
     std::vector<TRecordTag> Tags;  // in the order of the file; unknown tags kept as they are
     std::vector<int32_t> Moves;
     std::string Result = "*";  // "1-0", "0-1", "1/2-1/2" or "*"
+    // The comment written after the result (why the game ended, often),
+    // without its braces; several are joined by a space. "" for none.
+    std::string ResultComment;
 
     // The value of the first tag of that name, or "" when there is none.
     std::string Tag(std::string_view name) const;
@@ -54,6 +57,8 @@ struct TRecordError {
 // UTF-8, holds a NUL byte, is cut off in the middle of a game or holds no
 // game at all is refused too. The Result tag is kept as written and not
 // compared with the position: games end by resignation and on time too.
+// Comments are skipped, but for those right after a game's result, which
+// the game keeps (ResultComment).
 bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRecordError& error);
 
 // Reads move text alone, with or without move numbers and a result, from
@@ -64,7 +69,8 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
 // Writes the games in the notation: tags in their order, an empty line
 // (none without tags), the move text in lines of at most 80 columns with
 // its landing cells, claims and bases worked out by replaying the moves,
-// and the result; games are parted by an empty line. Reading the text back
+// and the result with its comment, if any; games are parted by an empty
+// line. Reading the text back
 // gives the same games for every game the reader accepts. The output is
 // always readable text: a move number outside 1..9, or a cell that holds
 // nothing, is written as the pass it is by the rules; a result other than

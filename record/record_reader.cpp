@@ -67,6 +67,11 @@ public:
     bool Read(std::vector<TGameRecord>& games, TRecordError& error) {
         for (;;) {
             const TRecordToken token = lexer_.Next();
+            if (!inGame_ && !games_.empty() &&
+                token.Gap.find_first_of("{;") != std::string_view::npos) {
+                // Comments right after a result are the game's own.
+                games_.back().ResultComment = CommentsIn(token.Gap);
+            }
             if (token.Kind == ETokenKind::End) {
                 break;
             }

@@ -39,6 +39,36 @@ std::string CleanTagValue(std::string_view value) {
     return clean;
 }
 
+// The comment after the result as it is written: in braces, or after ";"
+// when it holds a "}" (the line ends after it); a comment that holds both
+// a "}" and a line break has its "}" turned into ")". Reading it back gives
+// the same text.
+std::string ResultCommentText(std::string_view comment) {
+    std::string clean;
+    clean.reserve(comment.size());
+    while (!comment.empty()) {
+        const size_t valid = ValidUtf8Prefix(comment);
+        for (char c : comment.substr(0, valid)) {
+            clean += c == '\0' ? ' ' : c;
+        }
+        comment.remove_prefix(valid);
+        if (!comment.empty()) {
+            clean += "\xEF\xBF\xBD";  // U+FFFD for the byte that breaks UTF-8
+            comment.remove_prefix(1);
+        }
+    }
+    if (clean.find('}') == std::string::npos) {
+        return '{' + clean + '}';
+    }
+    if (clean.find('\n') == std::string::npos) {
+        return ';' + clean;
+    }
+    for (char& c : clean) {
+        c = c == '}' ? ')' : c;
+    }
+    return '{' + clean + '}';
+}
+
 bool IsKnownResult(std::string_view result) {
     return result == "1-0" || result == "0-1" || result == "1/2-1/2" || result == "*";
 }
@@ -91,6 +121,9 @@ void WriteMoves(const TGameRecord& game, std::string& out) {
         line.Add(prefix + FormatMoveToken(replay.Play(number)));
     }
     line.Add(IsKnownResult(game.Result) ? game.Result : std::string("*"));
+    if (!game.ResultComment.empty()) {
+        line.Add(ResultCommentText(game.ResultComment));
+    }
     line.EndLine();
 }
 
