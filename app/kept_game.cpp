@@ -40,16 +40,23 @@ void TForm1::RestoreSession() {
     // have, instead of leaving the person no move to make.
     if (game_.PlayComputer() && game_.PlayerToMove() == 2 && !game_.Finished() &&
         game_.History()[static_cast<size_t>(game_.Moves())].Player == 1) {
+        // The window says whose turn it is from the start, as during play.
+        computerReplying_ = true;
+        UpdateTitle();
         QTimer::singleShot(0, this, [this] { FinishInterruptedReply(); });
     }
 }
 
 void TForm1::FinishInterruptedReply() {
+    computerReplying_ = false;
     if (working_ || !game_.PlayComputer() || game_.PlayerToMove() != 2 || game_.Finished()) {
+        UpdateTitle();
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    const ScopedFlag replying(computerReplying_);
     ReturnToLive();
+    UpdateTitle();
     ComputerReply();
 }
 

@@ -85,6 +85,9 @@ bool TGame::TakeBack() {
     reviewed_ = -1;
     redo_.push_back(replay_.Records().back());
     replay_.TakeBack();
+    // Taking back the move that ended the game opens it again: whoever is
+    // to move plays on from there.
+    finished_ = finished_ && replay_.Result() != 0;
     NotifyMoves(MoveTop());
     return true;
 }

@@ -71,8 +71,9 @@ public:
     // Returns the filed move.
     const TMoveRecord& Play(int32_t player, int32_t number);
     // Takes the last filed move back: it can be played again with Redo.
-    // Neither the turn between two people, nor the start, nor the end of
-    // the game goes back with it. False when nothing is filed.
+    // Neither the turn between two people nor the start of the game goes
+    // back with it; a game that the move ended is open again. False when
+    // nothing is filed.
     bool TakeBack();
     // The move that Redo would play, the next of those taken back.
     std::optional<TMoveRecord> NextRedo() const;

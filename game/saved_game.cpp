@@ -155,7 +155,10 @@ std::string KeptGameText(const TGame& game, const std::string& today) {
     TGameRecord record = RecordOf(game, today);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
-    record.SetTag(kTurnTag, std::to_string(game.CurPlayer()));
+    // Against the computer the turn follows from the moves; CurPlayer is
+    // only worked out at the next click.
+    const int32_t turn = game.PlayComputer() ? game.PlayerToMove() : game.CurPlayer();
+    record.SetTag(kTurnTag, std::to_string(turn));
     record.SetTag(kStartedTag, Flag(game.GameStarted()));
     record.SetTag(kFinishedTag, Flag(game.Finished()));
     record.SetTag(kMovesTag, MovesText(FiledMoves(game)));

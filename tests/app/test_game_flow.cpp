@@ -139,11 +139,13 @@ private slots:
         QCOMPARE(form.MoveTop(), filed);
         QCOMPARE(PositionOf(*form.Board), final);
 
-        // ... but moves can still be taken back ...
+        // ... but moves can still be taken back, and taking back the last
+        // one opens the game again ...
         form.mnBackClick();
         QCOMPARE(form.MoveTop(), filed - 1);
         QCOMPARE(TotalBalls(*form.Board), 162);
-        QVERIFY(form.Board->Finished);
+        QVERIFY(!form.Board->Finished);
+        QVERIFY(!form.Game().Finished());
 
         // ... and a new game starts afresh.
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);

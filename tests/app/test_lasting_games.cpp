@@ -7,6 +7,8 @@
 // kept game are never read or written.
 #include <signal.h>
 
+#include <random>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QProcess>
@@ -22,6 +24,7 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "kept_game.h"
+#include "random_games.h"
 
 namespace {
 
@@ -559,11 +562,83 @@ private slots:
         TForm1 again;
         again.RestoreSession();
         QCOMPARE(again.MoveTop(), 2);
+        // Said from the start, as during play.
+        QCOMPARE(again.windowTitle(), QStringLiteral("Talvoro — ход компьютера"));
         QTRY_COMPARE(again.MoveTop(), 3);
+        QCOMPARE(again.windowTitle(), QStringLiteral("Talvoro — ваш ход"));
         TForm1 expected;
         Click(LowerCell(expected, 6));
         QCOMPARE(Describe(again), Describe(expected));
         QVERIFY(ViewsShow(*again.Board, again.Board->State(1)));
+    }
+
+    // After a restart the window is as it was: its title, its switch, and
+    // whose click it takes, for both ways of play, a finished game and one
+    // whose winning move was taken back.
+    void theWindowIsAsItWasAfterARestart_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("side");  // whose click is a move next, 0 for nobody's
+        QTest::newRow("against the computer")
+            << "computer" << QStringLiteral("Talvoro — ваш ход") << 1;
+        QTest::newRow("two people, player 2 to move")
+            << "people" << QStringLiteral("Talvoro — ход игрока №2") << 2;
+        QTest::newRow("a finished game")
+            << "finished" << QStringLiteral("Talvoro — игра окончена") << 0;
+        QTest::newRow("its winning move taken back")
+            << "taken back" << QString() << -1;  // the mover of the winning move
+    }
+
+    void theWindowIsAsItWasAfterARestart() {
+        QFETCH(QString, situation);
+        QFETCH(QString, title);
+        QFETCH(int, side);
+        std::mt19937 random(8);
+        TGameRecord ended;
+        do {
+            ended = MakeRandomGame(random);
+        } while (ended.Result == "*");
+        const QString path = Path("ended.pgn");
+        WriteBytes(path, QByteArray::fromStdString(WriteGameRecords({ended})));
+        bool computer = true;
+        {
+            TForm1 form;
+            form.RestoreSession();
+            if (situation == "computer") {
+                Click(LowerCell(form, 3));
+            } else if (situation == "people") {
+                form.N9->trigger();
+                Click(LowerCell(form, 3));
+            } else {
+                QVERIFY(form.OpenGameFile(path));
+                QVERIFY(form.Game().Finished());
+                if (situation == "taken back") {
+                    const int32_t winner = form.History()[form.MoveTop() - 1].Player;
+                    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+                    QVERIFY(!form.Game().Finished());
+                    side = form.Game().PlayerToMove();
+                    QCOMPARE(side, OtherPlayer[winner]);
+                    title = QStringLiteral("Talvoro — ход игрока №%1").arg(side);
+                }
+            }
+            computer = form.PlayComputer();
+            QCOMPARE(form.windowTitle(), title);
+        }
+        TForm1 again;
+        again.RestoreSession();
+        QCOMPARE(again.windowTitle(), title);
+        QCOMPARE(again.N9->isChecked(), computer);
+        const int moveTop = again.MoveTop();
+        for (const int row : {1, 2}) {
+            if (row != side) {
+                Click(row == 1 ? LowerCell(again, 5) : UpperCell(again, 5));
+                QCOMPARE(again.MoveTop(), moveTop);
+            }
+        }
+        if (side != 0) {
+            Click(side == 1 ? LowerCell(again, 5) : UpperCell(again, 5));
+            QVERIFY(again.MoveTop() > moveTop);
+        }
     }
 
     void damagedKeptGameIsSetAside_data() {

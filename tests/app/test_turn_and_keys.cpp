@@ -200,8 +200,12 @@ private slots:
         QVERIFY(!titleDuringNotice.isEmpty());
         QCOMPARE(titleDuringNotice.first(), kGameOver);
         QCOMPARE(form.windowTitle(), kGameOver);
-        form.mnBackClick();  // the board stays finished until a new game
-        QCOMPARE(form.windowTitle(), kGameOver);
+        // Taking back the winning move opens the game again: the person
+        // plays on.
+        form.mnBackClick();
+        QCOMPARE(form.windowTitle(), kYourTurn);
+        Click(LowerCell(form, 3));
+        QCOMPARE(form.MoveTop(), 3);  // his move and the computer's reply
     }
 
     // The labels keep up with every ball shown, not only with whole moves.

@@ -75,7 +75,7 @@ TEST(GameTurnTest, BetweenTwoPeopleTheFirstClickChoosesAndTheTurnStaysOnTakeBack
     EXPECT_EQ(game.History()[2].StartNumber, 6);
 }
 
-TEST(GameTurnTest, AFinishedGameAcceptsNoClickUntilANewGame) {
+TEST(GameTurnTest, AFinishedGameAcceptsNoClickUntilItsLastMoveIsTakenBack) {
     TGame game;
     game.SetPlayComputer(false);
     // Player 1 has 72 balls and the upper row only its first cell: his
@@ -90,8 +90,17 @@ TEST(GameTurnTest, AFinishedGameAcceptsNoClickUntilANewGame) {
     EXPECT_EQ(StateGameResult(game.Position()), 1);
     EXPECT_TRUE(game.Finished());
     EXPECT_FALSE(game.AcceptClick(2));
-    EXPECT_TRUE(game.TakeBack());
-    EXPECT_TRUE(game.Finished()) << "a take-back leaves the end of the game";
+    const TGameState won = game.Position();
+    // Taking back the winning move opens the game again: player 2, whose
+    // turn it was after player 1's move, plays on.
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_FALSE(game.Finished());
+    EXPECT_EQ(game.PlayerToMove(), 2);
+    EXPECT_TRUE(game.AcceptClick(2));
+    // Played again, it ends the game again.
+    game.Redo();
+    EXPECT_TRUE(game.Finished());
+    EXPECT_EQ(game.Position(), won);
     game.NewGame();
     EXPECT_FALSE(game.Finished());
     EXPECT_FALSE(game.GameStarted());

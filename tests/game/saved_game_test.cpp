@@ -165,7 +165,7 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
     } while (ended.Result == "*");
     ASSERT_TRUE(LoadRecord(ended, finished, why)) << why;
     finished.SetPlayComputer(true);
-    TGame winningMoveTakenBack;  // over, though its position is not
+    TGame winningMoveTakenBack;  // open again
     ASSERT_TRUE(LoadRecord(ended, winningMoveTakenBack, why)) << why;
     winningMoveTakenBack.TakeBack();
 
