@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Formatting"
+./scripts/check-format.sh
+
 echo "== Normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -- -j"$jobs"
