@@ -31,13 +31,14 @@ void DrawSky(QPainter& p) {
 }
 
 // The board laid on a table, seen from the front and above.
-void DrawBoard(QPainter& p, int scale) {
+void DrawBoard(QPainter& p, int scale, const QString& tuzWord) {
     // Shrink with a proper filter first, to the resolution the picture has;
     // the perspective then only narrows it.
     constexpr int kBoardWidth = 380;
     constexpr int kBoardHeight = 280;
-    const QImage board = DrawBoardScene(2).scaled(kBoardWidth * scale, kBoardHeight * scale,
-                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage board = DrawBoardScene(2, tuzWord)
+                             .scaled(kBoardWidth * scale, kBoardHeight * scale,
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPolygonF flat;
     flat << QPointF(0, 0) << QPointF(kBoardWidth, 0) << QPointF(kBoardWidth, kBoardHeight)
          << QPointF(0, kBoardHeight);
@@ -73,7 +74,7 @@ void DrawBoard(QPainter& p, int scale) {
     p.drawPolygon(onTable);
 }
 
-void DrawTitle(QPainter& p) {
+void DrawTitle(QPainter& p, const QString& subtitle) {
     const QPainterPath title =
         FittedText(ArtFont(Face::SerifBold, 64), "Talvoro", QRectF(58, 16, 204, 50));
     p.setPen(Qt::NoPen);
@@ -90,8 +91,7 @@ void DrawTitle(QPainter& p) {
 
     p.setFont(ArtFont(Face::SerifItalic, 14));
     p.setPen(QColor(0xD8, 0xE4, 0xFF));
-    p.drawText(QRectF(0, 70, kWidth, 20), Qt::AlignCenter,
-               QString::fromUtf8("Игра в лунки для двоих"));
+    p.drawText(QRectF(0, 70, kWidth, 20), Qt::AlignCenter, subtitle);
 }
 
 void DrawCredit(QPainter& p) {
@@ -107,15 +107,15 @@ void DrawCredit(QPainter& p) {
 
 }  // namespace
 
-QImage DrawAboutPicture(int scale) {
+QImage DrawAboutPicture(int scale, const TArtWords& words) {
     QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                      QPainter::TextAntialiasing);
     p.scale(scale, scale);
     DrawSky(p);
-    DrawBoard(p, scale);
-    DrawTitle(p);
+    DrawBoard(p, scale, words.Tuz);
+    DrawTitle(p, words.Subtitle);
     DrawCredit(p);
     return image;
 }

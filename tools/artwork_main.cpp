@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "about_art.h"
 #include "ball_art.h"
@@ -31,17 +32,23 @@ bool Write(QImageWriter& writer, const QImage& image) {
 
 bool WriteBitmaps(const QDir& out) {
     struct Bitmap {
-        const char* name;
+        QString name;
         std::function<QImage(int scale)> draw;
     };
-    const Bitmap bitmaps[] = {
+    std::vector<Bitmap> bitmaps = {
         {"BALL24", [](int s) { return art::DrawBall(s); }},
         {"CELL1", [](int s) { return art::DrawCell(1, false, s); }},
         {"CELL2", [](int s) { return art::DrawCell(2, false, s); }},
-        {"TUZ1", [](int s) { return art::DrawCell(1, true, s); }},
-        {"TUZ2", [](int s) { return art::DrawCell(2, true, s); }},
         {"BASE", [](int s) { return art::DrawBase(s); }},
     };
+    // The tuz cells carry a word: one pair for each language.
+    for (const art::TArtWords& words : art::AllWords()) {
+        for (int side : {1, 2}) {
+            bitmaps.push_back(
+                {QString("TUZ%1%2").arg(side).arg(words.Suffix),
+                 [side, words](int s) { return art::DrawCell(side, true, s, words.Tuz); }});
+        }
+    }
     bool ok = true;
     for (const Bitmap& b : bitmaps) {
         for (int scale : {1, 2}) {
@@ -56,11 +63,14 @@ bool WriteBitmaps(const QDir& out) {
 
 bool WriteAboutPictures(const QDir& out) {
     bool ok = true;
-    for (int scale : {1, 2}) {
-        QImageWriter writer(out.filePath(scale == 1 ? "about.jpg" : "about@2x.jpg"), "jpg");
-        writer.setQuality(92);
-        writer.setProgressiveScanWrite(true);
-        ok = Write(writer, art::DrawAboutPicture(scale)) && ok;
+    for (const art::TArtWords& words : art::AllWords()) {
+        for (int scale : {1, 2}) {
+            QImageWriter writer(
+                out.filePath("about" + words.Suffix + (scale == 1 ? ".jpg" : "@2x.jpg")), "jpg");
+            writer.setQuality(92);
+            writer.setProgressiveScanWrite(true);
+            ok = Write(writer, art::DrawAboutPicture(scale, words)) && ok;
+        }
     }
     return ok;
 }

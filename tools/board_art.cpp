@@ -19,15 +19,15 @@ QImage FaceCanvas(int width, int height, int scale) {
 // The walls of the wells and the trough are this wide (1x pixels).
 constexpr int kWall = 20;
 
-void DrawTuzWord(QImage& image, int scale) {
-    const QPainterPath word = FittedText(ArtFont(Face::CondensedBold, 64), QString::fromUtf8("ТУЗ"),
-                                         QRectF(6, 68, 62, 44));
+void DrawTuzWord(QImage& image, int scale, const QString& text) {
+    const QPainterPath word =
+        FittedText(ArtFont(Face::CondensedBold, 64), text, QRectF(6, 68, 62, 44));
     DrawShadowedText(image, word, Qt::white, 2.0, scale);
 }
 
 }  // namespace
 
-QImage DrawCell(int side, bool tuz, int scale) {
+QImage DrawCell(int side, bool tuz, int scale, const QString& tuzWord) {
     QImage image = FaceCanvas(76, 180, scale);
     const bool lower = side == 1;
     DrawSunken(image, QRect(QPoint(2, 18), QPoint(73, 161)), kWall, WellColours(), scale);
@@ -36,7 +36,7 @@ QImage DrawCell(int side, bool tuz, int scale) {
     DrawSunken(image, countBox, 1, BoxColours(), scale);
     DrawNumeroSign(image, lower ? QPoint(5, 166) : QPoint(5, 4), scale);
     if (tuz)
-        DrawTuzWord(image, scale);
+        DrawTuzWord(image, scale, tuzWord);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace art {
 
@@ -10,7 +11,7 @@ namespace art {
 QImage KeyedBall(int scale);
 
 // The 684 x 504 board (times `scale`) in a position from the middle of a
-// game, one tuz on each side, without labels.
-QImage DrawBoardScene(int scale);
+// game, one tuz on each side (named `tuzWord`), without labels.
+QImage DrawBoardScene(int scale, const QString& tuzWord = QString::fromUtf8("ТУЗ"));
 
 }  // namespace art

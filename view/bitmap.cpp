@@ -8,10 +8,12 @@ bool WantsDoubleSize(qreal ratio) {
     return ratio > 1.0;
 }
 
-QImage LoadResource(const QString& name, bool doubled) {
-    if (name.isEmpty()) {
-        return QImage();
-    }
+QString& ArtworkLanguage() {
+    static QString language;
+    return language;
+}
+
+QImage LoadNamed(const QString& name, bool doubled) {
     if (doubled) {
         QImage image(QStringLiteral(":/art/%1@2x.bmp").arg(name));
         if (!image.isNull()) {
@@ -21,6 +23,19 @@ QImage LoadResource(const QString& name, bool doubled) {
         // Without double-size artwork the normal one is drawn scaled.
     }
     return QImage(QStringLiteral(":/art/%1.bmp").arg(name));
+}
+
+QImage LoadResource(const QString& name, bool doubled) {
+    if (name.isEmpty()) {
+        return QImage();
+    }
+    if (!ArtworkLanguage().isEmpty()) {
+        QImage own = LoadNamed(name + QLatin1Char('_') + ArtworkLanguage(), doubled);
+        if (!own.isNull()) {
+            return own;
+        }
+    }
+    return LoadNamed(name, doubled);
 }
 
 // Every pixel of exactly the key colour becomes fully transparent; the
@@ -44,6 +59,10 @@ QImage KeyedOut(const QImage& source, QRgb key) {
 }
 
 }  // namespace
+
+void SetArtworkLanguage(const QString& language) {
+    ArtworkLanguage() = language;
+}
 
 TBitmap::TBitmap(QString name) : name_(std::move(name)) {}
 

@@ -6,6 +6,12 @@
 #include <QRgb>
 #include <QString>
 
+// The language of the artwork with words on it (the tuz cells): "" for
+// the source language, else its code ("kk"). A bitmap then comes from
+// ":/art/<NAME>_<code>.bmp" where that exists, else from the usual one.
+// Bitmaps already loaded keep what they have.
+void SetArtworkLanguage(const QString& language);
+
 // A bitmap resource by name, e.g. "CELL1" for ":/art/CELL1.bmp". Pictures
 // with a device pixel ratio above 1 get the double-size "@2x" artwork, so
 // they stay crisp; each resolution is decoded once, when first asked for.

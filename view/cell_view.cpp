@@ -1,5 +1,6 @@
 #include "cell_view.h"
 
+#include <QEvent>
 #include <algorithm>
 
 namespace {
@@ -99,4 +100,14 @@ void TCell::SetTuz(bool shown) {
         SetCount(count_);
     }
     SetNumber(number_);
+}
+
+void TCell::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        tuzPicture_ = TBitmap(TuzArtwork(side_));
+        if (tuzShown_) {
+            SetTuz(true);
+        }
+    }
+    TImageControl::changeEvent(event);
 }

@@ -34,6 +34,10 @@ public:
     int32_t Number() const { return number_; }
     int32_t Side() const { return side_; }
 
+protected:
+    // A new language brings the tuz mark with its word (SetArtworkLanguage).
+    void changeEvent(QEvent* event) override;
+
 private:
     void DrawBalls(int32_t count);
     void DrawCentredText(QPoint centre, const QString& text, const QColor& colour, QPoint offset);

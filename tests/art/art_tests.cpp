@@ -31,9 +31,17 @@ const std::vector<ArtFile> kFiles{
     {":/art/CELL2", 76, 180, Kind::Bmp24},
     {":/art/TUZ1", 76, 180, Kind::Bmp24},
     {":/art/TUZ2", 76, 180, Kind::Bmp24},
+    {":/art/TUZ1_kk", 76, 180, Kind::Bmp24},
+    {":/art/TUZ2_kk", 76, 180, Kind::Bmp24},
+    {":/art/TUZ1_en", 76, 180, Kind::Bmp24},
+    {":/art/TUZ2_en", 76, 180, Kind::Bmp24},
     {":/art/BASE", 684, 72, Kind::Bmp24},
     {":/art/about.jpg", 320, 240, Kind::ProgressiveJpeg},
     {":/art/about@2x.jpg", 640, 480, Kind::ProgressiveJpeg},
+    {":/art/about_kk.jpg", 320, 240, Kind::ProgressiveJpeg},
+    {":/art/about_kk@2x.jpg", 640, 480, Kind::ProgressiveJpeg},
+    {":/art/about_en.jpg", 320, 240, Kind::ProgressiveJpeg},
+    {":/art/about_en@2x.jpg", 640, 480, Kind::ProgressiveJpeg},
     {":/icons/talvoro-16.png", 16, 16, Kind::Png},
     {":/icons/talvoro-24.png", 24, 24, Kind::Png},
     {":/icons/talvoro-32.png", 32, 32, Kind::Png},
@@ -299,6 +307,13 @@ void ArtTests::tuzAddsOnlyTheWord_data() {
                                          << "CELL1" << scale;
         QTest::addRow("TUZ2@%dx", scale) << "TUZ2"
                                          << "CELL2" << scale;
+        // The word of each language, in the same band.
+        for (const char* language : {"_kk", "_en"}) {
+            QTest::addRow("TUZ1%s@%dx", language, scale)
+                << QStringLiteral("TUZ1") + language << "CELL1" << scale;
+            QTest::addRow("TUZ2%s@%dx", language, scale)
+                << QStringLiteral("TUZ2") + language << "CELL2" << scale;
+        }
     }
 }
 
