@@ -80,11 +80,11 @@ bool TForm1::LoadGameFile(const QString& path) {
             return false;
         }
     }
-    std::string refusal;
+    TMessage refusal;
     if (read && !LoadRecord(games[static_cast<size_t>(chosen)], game_, refusal)) {
-        why = QString::fromStdString(refusal);
+        why = QString::fromStdString(refusal.Text());
     }
-    if (!read || !refusal.empty()) {
+    if (!read || !refusal.Empty()) {
         ShowNotice(this, ProgramTitle(),
                    QStringLiteral("Партию из файла «%1» открыть нельзя.\n%2")
                        .arg(QFileInfo(path).fileName(), why));

@@ -93,12 +93,12 @@ bool TForm1::RestoreKeptGame(QString& why) {
         return true;
     }
     std::string text;
-    std::string refusal;
+    TMessage refusal;
     if (!ReadRecordText(path, text, why)) {
         return false;
     }
     if (!::RestoreKeptGame(text, game_, refusal)) {
-        why = QString::fromStdString(refusal);
+        why = QString::fromStdString(refusal.Text());
         return false;
     }
     RememberChoice(QStringLiteral("level"), QString::fromStdString(LevelTag(game_.Level())));

@@ -13,23 +13,26 @@ const char* const kMovesTag = "TalvoroMoves";
 const char* const kOpenedTag = "TalvoroOpened";
 const char* const kOwnTagPrefix = "Talvoro";
 
-const char kNotKept[] = "Файл не похож на игру, сохранённую этой программой.";
+const TTextSource kNotKept =
+    TALVORO_TEXT("SavedGame", "Файл не похож на игру, сохранённую этой программой.");
 
 bool IsOwnTag(const TRecordTag& tag) {
     return tag.Name.rfind(kOwnTagPrefix, 0) == 0;
 }
 
-std::string PlayerName(const TGame& game, int32_t player) {
+TMessage PlayerName(const TGame& game, int32_t player) {
     if (!game.PlayComputer()) {
-        return "Игрок №" + std::to_string(player);
+        return TMessage(TALVORO_TEXT("SavedGame", "Игрок №%1"),
+                        {TMessage::Plain(std::to_string(player))});
     }
     if (player == 1) {
-        return "Вы";
+        return TALVORO_TEXT("SavedGame", "Вы");
     }
     if (game.Level() == ELevel::Master) {
-        return "Компьютер (мастер)";
+        return TALVORO_TEXT("SavedGame", "Компьютер (мастер)");
     }
-    return "Компьютер (уровень " + std::to_string(LookAhead(game.Level())) + ")";
+    return TMessage(TALVORO_TEXT("SavedGame", "Компьютер (уровень %1)"),
+                    {TMessage::Plain(std::to_string(LookAhead(game.Level())))});
 }
 
 std::string ResultText(int32_t result, int32_t first) {
@@ -105,7 +108,7 @@ bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
 
 }  // namespace
 
-TGameRecord RecordOf(const TGame& game, const std::string& today) {
+TGameRecord RecordOf(const TGame& game, const std::string& today, const TTranslation& language) {
     const std::vector<TMoveRecord> moves = FiledMoves(game);
     const int32_t first = moves.empty() ? 1 : moves.front().Player;
     TGameRecord record;
@@ -114,8 +117,8 @@ TGameRecord RecordOf(const TGame& game, const std::string& today) {
         record.SetTag("Event", "Talvoro");
         record.SetTag("Site", "Talvoro");
         record.SetTag("Date", today);
-        record.SetTag("White", PlayerName(game, first));
-        record.SetTag("Black", PlayerName(game, OtherPlayer[first]));
+        record.SetTag("White", PlayerName(game, first).Text(language));
+        record.SetTag("Black", PlayerName(game, OtherPlayer[first]).Text(language));
     }
     record.Result = ResultText(StateGameResult(game.Position()), first);
     record.SetTag("Result", record.Result);
@@ -126,11 +129,11 @@ TGameRecord RecordOf(const TGame& game, const std::string& today) {
     return record;
 }
 
-bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why) {
+bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why) {
     TGameReplay replay;
     for (const int32_t number : record.Moves) {
         if (replay.Result() != 0) {
-            why = "В партии есть ходы после её окончания.";
+            why = TALVORO_TEXT("SavedGame", "В партии есть ходы после её окончания.");
             return false;
         }
         replay.Play(number);
@@ -151,8 +154,9 @@ bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why) {
     return true;
 }
 
-std::string KeptGameText(const TGame& game, const std::string& today) {
-    TGameRecord record = RecordOf(game, today);
+std::string KeptGameText(const TGame& game, const std::string& today,
+                         const TTranslation& language) {
+    TGameRecord record = RecordOf(game, today, language);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
     // Against the computer the turn follows from the moves; CurPlayer is
@@ -166,11 +170,11 @@ std::string KeptGameText(const TGame& game, const std::string& today) {
     return WriteGameRecords({record});
 }
 
-bool RestoreKeptGame(const std::string& text, TGame& game, std::string& why) {
+bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why) {
     std::vector<TGameRecord> records;
     TRecordError error;
     if (!ReadGameRecords(text, records, error)) {
-        why = error.Message;
+        why = error.Text;
         return false;
     }
     const TGameRecord& record = records.front();

@@ -10,23 +10,29 @@
 #include "game_record.h"
 
 // The game as a record: the opened game's tags, or new ones naming the
-// players; `today` is the date tag's value ("2026.12.17"). Where one
+// players in `language` ("Вы", "Компьютер (уровень 3)", "Игрок №1" in
+// the source language); `today` is the date tag's value ("2026.12.17"). The
+// program reads these names nowhere: an opened game keeps the names it
+// was opened with, and the kept game names its players again from its way
+// of play. Where one
 // player moved twice in a row (between two people a take-back does not
 // give the turn back), the other one's pass in between keeps every
 // position as it was.
-TGameRecord RecordOf(const TGame& game, const std::string& today);
+TGameRecord RecordOf(const TGame& game, const std::string& today,
+                     const TTranslation& language = SourceLanguage);
 
 // Puts the record's game in `game`, to be played on by two people, with
 // its tags. False, with `why` in the program's words, for a record whose
 // moves go on after the game has ended.
-bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why);
+bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why);
 
 // The kept game's text: the record with the way of play, the level, whose
 // turn it is, whether the game has begun or ended, and every filed move
 // with its mover and the cell it named.
-std::string KeptGameText(const TGame& game, const std::string& today);
+std::string KeptGameText(const TGame& game, const std::string& today,
+                         const TTranslation& language = SourceLanguage);
 
 // Puts the kept game of `text` in `game`, with the way of play and the
 // level it was kept with. False, with `why`, for a text this program did
 // not keep; `game` is then left as it was.
-bool RestoreKeptGame(const std::string& text, TGame& game, std::string& why);
+bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why);

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "message_text.h"
+
 // The largest record file the program opens. The readers take text of any
 // size; the window refuses a larger file before reading it.
 constexpr int64_t kMaxRecordFileBytes = int64_t{64} * 1024 * 1024;
@@ -49,6 +51,7 @@ struct TRecordError {
     int32_t MoveNumber = 0;  // the move number of the token, from 1; 0 where none applies
     std::string Token;       // the offending token as it stands in the text (its first 200 bytes)
     std::string Message;     // one Russian sentence that names all of the above
+    TMessage Text;           // that sentence, to be put into the person's language
 };
 
 // Reads every game of `text` (UTF-8; a byte-order mark at the start is

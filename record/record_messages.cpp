@@ -7,29 +7,37 @@ constexpr size_t kMaxNameChars = 40;
 constexpr size_t kMaxTokenChars = 40;
 constexpr size_t kMaxStoredTokenBytes = 200;
 
-std::string Prefix(const TRecordPlace& place) {
-    std::string prefix;
-    if (place.Game > 0) {
-        prefix = "Партия " + std::to_string(place.Game);
-        if (!place.White.empty() || !place.Black.empty()) {
-            const auto name = [](const std::string& n) {
-                return n.empty() ? std::string("?") : ShortenText(n, kMaxNameChars);
-            };
-            prefix += " (" + name(place.White) + " – " + name(place.Black) + ")";
-        }
-        if (place.MoveNumber > 0) {
-            prefix += ", ход " + std::to_string(place.MoveNumber);
-        }
-    } else {
-        prefix = "Ход " + std::to_string(place.MoveNumber);
+TMessage Number(int32_t number) {
+    return TMessage::Plain(std::to_string(number));
+}
+
+TMessage Prefix(const TRecordPlace& place) {
+    if (place.Game <= 0) {
+        return TMessage(TALVORO_TEXT("RecordMessages", "Ход %1"), {Number(place.MoveNumber)});
     }
-    return prefix;
+    if (place.White.empty() && place.Black.empty()) {
+        if (place.MoveNumber > 0) {
+            return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1, ход %2"),
+                            {Number(place.Game), Number(place.MoveNumber)});
+        }
+        return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1"), {Number(place.Game)});
+    }
+    const auto name = [](const std::string& n) {
+        return TMessage::Plain(n.empty() ? std::string("?") : ShortenText(n, kMaxNameChars));
+    };
+    if (place.MoveNumber > 0) {
+        return TMessage(
+            TALVORO_TEXT("RecordMessages", "Партия %1 (%2 – %3), ход %4"),
+            {Number(place.Game), name(place.White), name(place.Black), Number(place.MoveNumber)});
+    }
+    return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1 (%2 – %3)"),
+                    {Number(place.Game), name(place.White), name(place.Black)});
 }
 
 }  // namespace
 
 TRecordError MakeRecordError(const TRecordPlace& place, std::string_view token,
-                             const std::string& reason) {
+                             const TMessage& reason) {
     TRecordError error;
     error.Game = place.Game;
     error.MoveNumber = place.MoveNumber;
@@ -37,29 +45,38 @@ TRecordError MakeRecordError(const TRecordPlace& place, std::string_view token,
     const std::string_view valid = token.substr(0, ValidUtf8Prefix(token));
     error.Token =
         std::string(valid.substr(0, ValidUtf8Prefix(valid.substr(0, kMaxStoredTokenBytes))));
-    error.Message = Prefix(place) + ": ";
-    if (!token.empty()) {
-        error.Message += "«" + ShortenText(token, kMaxTokenChars) + "» — ";
+    if (token.empty()) {
+        error.Text = TMessage(TALVORO_TEXT("RecordMessages", "%1: %2."), {Prefix(place), reason});
+    } else {
+        error.Text =
+            TMessage(TALVORO_TEXT("RecordMessages", "%1: «%2» — %3."),
+                     {Prefix(place), TMessage::Plain(ShortenText(token, kMaxTokenChars)), reason});
     }
-    error.Message += reason + ".";
+    error.Message = error.Text.Text();
     return error;
 }
 
 TRecordError MakeTextError(std::string_view text, const TTextCheck& check) {
     TRecordError error;
-    const std::string line = std::to_string(LineOfOffset(text, check.Offset));
+    const TMessage line = TMessage::Plain(std::to_string(LineOfOffset(text, check.Offset)));
     if (check.Fault == ETextFault::NulByte) {
-        error.Message = "Это не текстовая запись партий: в строке " + line +
-                        " стоит нулевой байт, какие бывают только в двоичных файлах.";
+        error.Text = TMessage(TALVORO_TEXT("RecordMessages",
+                                           "Это не текстовая запись партий: в строке %1 стоит "
+                                           "нулевой байт, какие бывают только в двоичных файлах."),
+                              {line});
     } else {
-        error.Message = "Текст записан не в кодировке UTF-8: в строке " + line +
-                        " стоит байт, которого в UTF-8 быть не может.";
+        error.Text = TMessage(TALVORO_TEXT("RecordMessages",
+                                           "Текст записан не в кодировке UTF-8: в строке %1 стоит "
+                                           "байт, которого в UTF-8 быть не может."),
+                              {line});
     }
+    error.Message = error.Text.Text();
     return error;
 }
 
 TRecordError MakeNoGameError() {
     TRecordError error;
-    error.Message = "В тексте нет ни одной партии.";
+    error.Text = TALVORO_TEXT("RecordMessages", "В тексте нет ни одной партии.");
+    error.Message = error.Text.Text();
     return error;
 }

@@ -1,5 +1,6 @@
-// The reader's refusals: one Russian sentence each, in the program's voice,
-// naming the game, the move and the token.
+// The reader's refusals: one sentence each, in the program's voice, naming
+// the game, the move and the token; a message to be put into the person's
+// language (message_text.h), and its Russian text.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct TRecordPlace {
 // "Партия 2 (abeke93 – maks95), ход 4: «68X» — <reason>." Without a token
 // the reason follows the colon; `reason` has no final stop.
 TRecordError MakeRecordError(const TRecordPlace& place, std::string_view token,
-                             const std::string& reason);
+                             const TMessage& reason);
 
 // The refusal of a text that is binary or not UTF-8.
 TRecordError MakeTextError(std::string_view text, const TTextCheck& check);

@@ -11,13 +11,16 @@
 
 namespace {
 
-const char kBadMove[] =
+const TTextSource kBadMove = TALVORO_TEXT(
+    "RecordReader",
     "это не ход: ход пишется двумя цифрами от 1 до 9, например 87, 68X или 87(10), а пропуск "
-    "хода — --";
-const char kBadTag[] = "это не строка заголовка: она пишется так: [Имя \"значение\"]";
-const char kCutTag[] = "строка заголовка обрывается вместе с текстом, запись не закончена";
-const char kCutComment[] = "комментарий не закрыт знаком «}» до конца текста, запись обрывается";
-const char kNoResult[] = "нет результата партии (1-0, 0-1, 1/2-1/2 или *)";
+    "хода — --");
+const TTextSource kBadTag =
+    TALVORO_TEXT("RecordReader", "это не строка заголовка: она пишется так: [Имя \"значение\"]");
+const TTextSource kCutTag = TALVORO_TEXT(
+    "RecordReader", "строка заголовка обрывается вместе с текстом, запись не закончена");
+const TTextSource kCutComment = TALVORO_TEXT(
+    "RecordReader", "комментарий не закрыт знаком «}» до конца текста, запись обрывается");
 
 // The move text of one game: move numbers and moves, replayed as they come.
 class TMoveTextReader {
@@ -25,8 +28,8 @@ public:
     void Reset() { replay_.Reset(); }
     int32_t MoveNumber() const { return replay_.MoveNumber(); }
 
-    // "" when the token is accepted, else the reason.
-    std::string Take(const TRecordToken& token, std::vector<int32_t>& moves) {
+    // Nothing when the token is accepted, else the reason.
+    TMessage Take(const TRecordToken& token, std::vector<int32_t>& moves) {
         if (token.Kind == ETokenKind::MoveNumber) {
             return TakeMoveNumber(token);
         }
@@ -35,8 +38,8 @@ public:
             return kBadMove;
         }
         int32_t number = 0;
-        std::string reason = replay_.Check(move, number);
-        if (reason.empty()) {
+        TMessage reason = replay_.Check(move, number);
+        if (reason.Empty()) {
             moves.push_back(number);
         }
         return reason;
@@ -45,15 +48,19 @@ public:
 private:
     // A move number must be the one of the move that follows it, with "."
     // before White's move and "..." before Black's.
-    std::string TakeMoveNumber(const TRecordToken& token) const {
+    TMessage TakeMoveNumber(const TRecordToken& token) const {
         const bool blackToMove = replay_.Mover() == 2;
         if (token.Number == replay_.MoveNumber() && token.BlackToMove == blackToMove) {
             return {};
         }
-        const std::string expected =
-            std::to_string(replay_.MoveNumber()) + (blackToMove ? "..." : ".");
-        return std::string("на этом месте ожидается «") + expected + "» или ход " +
-               (blackToMove ? "чёрных" : "белых");
+        const TMessage expected =
+            TMessage::Plain(std::to_string(replay_.MoveNumber()) + (blackToMove ? "..." : "."));
+        return blackToMove ? TMessage(TALVORO_TEXT("RecordReader",
+                                                   "на этом месте ожидается «%1» или ход чёрных"),
+                                      {expected})
+                           : TMessage(TALVORO_TEXT("RecordReader",
+                                                   "на этом месте ожидается «%1» или ход белых"),
+                                      {expected});
     }
 
     TRecordReplay replay_;
@@ -78,8 +85,8 @@ public:
             if (!inGame_) {
                 StartGame();
             }
-            std::string reason = Take(token);
-            if (!reason.empty()) {
+            TMessage reason = Take(token);
+            if (!reason.Empty()) {
                 error = MakeRecordError(Place(), token.Text, reason);
                 return false;
             }
@@ -104,7 +111,7 @@ private:
         moves_.Reset();
     }
 
-    std::string Take(const TRecordToken& token) {
+    TMessage Take(const TRecordToken& token) {
         switch (token.Kind) {
             case ETokenKind::Tag:
                 return TakeTag(token);
@@ -125,21 +132,25 @@ private:
         }
     }
 
-    std::string TakeTag(const TRecordToken& token) {
+    TMessage TakeTag(const TRecordToken& token) {
         if (inMoves_) {
-            return std::string(kNoResult) +
-                   " перед строкой заголовка следующей партии, запись "
-                   "партии оборвана";
+            return TALVORO_TEXT("RecordReader",
+                                "нет результата партии (1-0, 0-1, 1/2-1/2 или *) перед строкой "
+                                "заголовка следующей партии, запись партии оборвана");
         }
         game_.Tags.push_back({std::string(token.Name), UnescapeTagValue(token.RawValue)});
         return {};
     }
 
-    std::string CutOffReason() const {
+    TMessage CutOffReason() const {
         if (!inMoves_) {
-            return "запись партии обрывается после строк заголовка: нет ни ходов, ни результата";
+            return TALVORO_TEXT(
+                "RecordReader",
+                "запись партии обрывается после строк заголовка: нет ни ходов, ни результата");
         }
-        return std::string("запись партии обрывается: в конце ") + kNoResult;
+        return TALVORO_TEXT("RecordReader",
+                            "запись партии обрывается: в конце нет результата партии (1-0, 0-1, "
+                            "1/2-1/2 или *)");
     }
 
     TRecordPlace Place() const {
@@ -169,20 +180,21 @@ bool CheckText(std::string_view text, TRecordError& error) {
 }
 
 // One token of move text that stands alone: no tags, nothing after a result.
-std::string TakeAlone(const TRecordToken& token, TMoveTextReader& reader, bool& afterResult,
-                      std::vector<int32_t>& moves) {
+TMessage TakeAlone(const TRecordToken& token, TMoveTextReader& reader, bool& afterResult,
+                   std::vector<int32_t>& moves) {
     switch (token.Kind) {
         case ETokenKind::CutComment:
             return kCutComment;
         case ETokenKind::Tag:
         case ETokenKind::CutTag:
         case ETokenKind::BadTag:
-            return "строк заголовка здесь быть не может, нужны только ходы";
+            return TALVORO_TEXT("RecordReader",
+                                "строк заголовка здесь быть не может, нужны только ходы");
         default:
             break;
     }
     if (afterResult) {
-        return "после результата партии текст продолжаться не может";
+        return TALVORO_TEXT("RecordReader", "после результата партии текст продолжаться не может");
     }
     if (token.Kind == ETokenKind::Result) {
         afterResult = true;
@@ -214,8 +226,8 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
     std::vector<int32_t> read;
     bool afterResult = false;
     for (TRecordToken token = lexer.Next(); token.Kind != ETokenKind::End; token = lexer.Next()) {
-        const std::string reason = TakeAlone(token, reader, afterResult, read);
-        if (!reason.empty()) {
+        const TMessage reason = TakeAlone(token, reader, afterResult, read);
+        if (!reason.Empty()) {
             TRecordPlace place;
             place.MoveNumber = reader.MoveNumber();
             error = MakeRecordError(place, token.Text, reason);

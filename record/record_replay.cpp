@@ -2,42 +2,34 @@
 
 namespace {
 
-const char* SideName(int32_t player) {
-    return player == 1 ? "белых" : "чёрных";
+TMessage Number(int32_t number) {
+    return TMessage::Plain(std::to_string(number));
 }
 
-std::string EndText(int32_t result) {
+TMessage EndText(int32_t result) {
     switch (result) {
         case 1:
-            return "белые выиграли";
+            return TALVORO_TEXT("RecordReplay", "белые выиграли");
         case 2:
-            return "чёрные выиграли";
+            return TALVORO_TEXT("RecordReplay", "чёрные выиграли");
         default:
-            return "ничья";
+            return TALVORO_TEXT("RecordReplay", "ничья");
     }
 }
 
-std::string Balls(int32_t count) {
-    const int32_t lastTwo = count % 100;
-    const int32_t last = count % 10;
-    const char* word = "шаров";
-    if (lastTwo < 11 || lastTwo > 14) {
-        if (last == 1) {
-            word = "шар";
-        } else if (last >= 2 && last <= 4) {
-            word = "шара";
-        }
-    }
-    return std::to_string(count) + " " + word;
+TMessage Balls(int32_t count) {
+    return TMessage::Count(TALVORO_TEXT_N("RecordReplay", "%n шар|%n шара|%n шаров"), count);
 }
 
 }  // namespace
 
-std::string TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
+TMessage TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
     number = 0;
     const int32_t end = GameEnd();
     if (end != 0) {
-        return "партия уже окончена по правилам (" + EndText(end) + "), ходов после этого нет";
+        return TMessage(TALVORO_TEXT("RecordReplay",
+                                     "партия уже окончена по правилам (%1), ходов после этого нет"),
+                        {EndText(end)});
     }
     const int32_t player = Mover();
     if (move.Pass) {
@@ -45,13 +37,19 @@ std::string TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
         return {};
     }
     if (replay_.Position().Cells[PlayerPit[player][move.Cell]] == 0) {
-        return "в лунке " + std::to_string(move.Cell) + " у " + SideName(player) +
-               " нет ни одного шара, ходить ею нельзя";
+        return player == 1 ? TMessage(TALVORO_TEXT("RecordReplay",
+                                                   "в лунке %1 у белых нет ни одного шара, "
+                                                   "ходить ею нельзя"),
+                                      {Number(move.Cell)})
+                           : TMessage(TALVORO_TEXT("RecordReplay",
+                                                   "в лунке %1 у чёрных нет ни одного шара, "
+                                                   "ходить ею нельзя"),
+                                      {Number(move.Cell)});
     }
     TGameState after = replay_.Position();
     const TMoveRecord done = PlayMove(after, player, move.Cell);
-    std::string reason = Disagreement(move, done, after.Bases[player]);
-    if (!reason.empty()) {
+    TMessage reason = Disagreement(move, done, after.Bases[player]);
+    if (!reason.Empty()) {
         return reason;
     }
     replay_.Play(player, move.Cell);
@@ -59,31 +57,37 @@ std::string TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
     return {};
 }
 
-std::string TRecordReplay::Disagreement(const TMoveToken& move, const TMoveRecord& done,
-                                        int32_t base) {
+TMessage TRecordReplay::Disagreement(const TMoveToken& move, const TMoveRecord& done,
+                                     int32_t base) {
     const bool claimed = done.Captured == 3;
     const bool tookEven = done.Captured > 0 && !claimed;
     if (done.LastNumber != move.Landing) {
-        return "последний шар падает в лунку " + std::to_string(done.LastNumber) + ", а не " +
-               std::to_string(move.Landing);
+        return TMessage(TALVORO_TEXT("RecordReplay", "последний шар падает в лунку %1, а не %2"),
+                        {Number(done.LastNumber), Number(move.Landing)});
     }
     if (move.Claim && !claimed) {
-        return "этот ход не заводит туз, а в записи стоит X";
+        return TALVORO_TEXT("RecordReplay", "этот ход не заводит туз, а в записи стоит X");
     }
     if (!move.Claim && claimed) {
-        return "этот ход заводит туз в лунке " + std::to_string(done.LastNumber) +
-               ", а в записи нет X";
+        return TMessage(
+            TALVORO_TEXT("RecordReplay", "этот ход заводит туз в лунке %1, а в записи нет X"),
+            {Number(done.LastNumber)});
     }
     if (move.Base >= 0 && !tookEven) {
-        return "этот ход не берёт чётного числа шаров, а в записи стоит база (" +
-               std::to_string(move.Base) + ")";
+        return TMessage(TALVORO_TEXT("RecordReplay",
+                                     "этот ход не берёт чётного числа шаров, а в записи стоит "
+                                     "база (%1)"),
+                        {Number(move.Base)});
     }
     if (move.Base < 0 && tookEven) {
-        return "этот ход берёт " + Balls(done.Captured) + ", в базе становится " + Balls(base) +
-               ", а в записи нет (" + std::to_string(base) + ")";
+        return TMessage(
+            TALVORO_TEXT("RecordReplay",
+                         "этот ход берёт %1, в базе становится %2, а в записи нет (%3)"),
+            {Balls(done.Captured), Balls(base), Number(base)});
     }
     if (tookEven && move.Base != base) {
-        return "после этого хода в базе " + Balls(base) + ", а не " + std::to_string(move.Base);
+        return TMessage(TALVORO_TEXT("RecordReplay", "после этого хода в базе %1, а не %2"),
+                        {Balls(base), Number(move.Base)});
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_replay.h"
+#include "message_text.h"
 #include "move_token.h"
 
 class TRecordReplay {
@@ -21,18 +22,18 @@ public:
     int32_t GameEnd() const { return replay_.Result(); }
 
     // Plays `move` when the position allows it and it agrees in every
-    // detail; returns "" then, else the reason in Russian (no final stop)
-    // with the position unchanged. Fills `number` with the cell played,
-    // 0 for a pass.
-    std::string Check(const TMoveToken& move, int32_t& number);
+    // detail; returns nothing then, else the reason (no final stop) with
+    // the position unchanged. Fills `number` with the cell played, 0 for a
+    // pass.
+    TMessage Check(const TMoveToken& move, int32_t& number);
     // Plays cell `number` (a pass when it holds nothing or is not 1..9)
     // without any check, and says how the notation writes that move.
     TMoveToken Play(int32_t number);
 
 private:
     // Why `move` does not describe `done`, which left `base` in the mover's
-    // base; "" when it does.
-    static std::string Disagreement(const TMoveToken& move, const TMoveRecord& done, int32_t base);
+    // base; nothing when it does.
+    static TMessage Disagreement(const TMoveToken& move, const TMoveRecord& done, int32_t base);
 
     TGameReplay replay_;
 };

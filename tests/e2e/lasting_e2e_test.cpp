@@ -202,7 +202,7 @@ TEST_F(E2eTest, KilledDuringTheResultBoxComesBackFinished) {
         ended = MakeRandomGame(random);
     } while (ended.Result == "*");
     TGame game;
-    std::string why;
+    TMessage why;
     ASSERT_TRUE(LoadRecord(ended, game, why)) << why;
     const TMoveRecord winning = game.History()[static_cast<size_t>(game.Moves())];
     const TGameState final = game.Position();

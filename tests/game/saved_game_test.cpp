@@ -93,7 +93,7 @@ TEST(SavedGameTest, ASavedGameOpensAsTheSamePositionsForTwoPeople) {
     EXPECT_EQ(record.Moves, (std::vector<int32_t>{3, 0, 5, 1}));
 
     TGame opened;
-    std::string why;
+    TMessage why;
     ASSERT_TRUE(LoadRecord(record, opened, why)) << why;
     EXPECT_EQ(opened.Position(), played.Position());
     EXPECT_FALSE(opened.PlayComputer());
@@ -113,7 +113,7 @@ TEST(SavedGameTest, ARecordThatGoesOnAfterTheEndIsRefused) {
         ended = MakeRandomGame(random);
     } while (ended.Result == "*");
     TGame game;
-    std::string why;
+    TMessage why;
     ASSERT_TRUE(LoadRecord(ended, game, why)) << why;
     EXPECT_TRUE(game.Finished());
 
@@ -122,7 +122,7 @@ TEST(SavedGameTest, ARecordThatGoesOnAfterTheEndIsRefused) {
     TGame refused;
     refused.Play(1, 2);
     EXPECT_FALSE(LoadRecord(longer, refused, why));
-    EXPECT_EQ(why, "В партии есть ходы после её окончания.");
+    EXPECT_EQ(why.Text(), "В партии есть ходы после её окончания.");
     EXPECT_EQ(refused.MoveTop(), 2) << "the game on the board stays";
 }
 
@@ -154,7 +154,7 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
     record.SetTag("White", "abeke93");
     record.SetTag("Result", "*");
     record.Moves = {2, 3};
-    std::string why;
+    TMessage why;
     ASSERT_TRUE(LoadRecord(record, opened, why)) << why;
 
     TGame finished;
@@ -195,9 +195,9 @@ TEST(KeptGameTest, TextsThisProgramDidNotKeepAreRefusedAndChangeNothing) {
         game.SetPlayComputer(false);
         game.Play(2, 9);
         const TGameFacts before(game);
-        std::string why;
+        TMessage why;
         EXPECT_FALSE(RestoreKeptGame(text, game, why)) << text;
-        EXPECT_FALSE(why.empty());
+        EXPECT_FALSE(why.Empty());
         EXPECT_TRUE(TGameFacts(game) == before) << text;
     }
 }
