@@ -1,5 +1,6 @@
 #include "board_labels.h"
 
+#include <QCoreApplication>
 #include <QTreeWidgetItem>
 #include <QWidget>
 
@@ -10,13 +11,17 @@
 
 namespace {
 
+struct BoardLabels {
+    Q_DECLARE_TR_FUNCTIONS(BoardLabels)
+};
+
 // Against the computer the person always plays the lower row.
 QString Player(int32_t player, bool playComputer) {
-    QString text = QStringLiteral("игрока №%1").arg(player);
-    if (playComputer) {
-        text += player == 1 ? QStringLiteral(" (вы)") : QStringLiteral(" (компьютер)");
+    if (!playComputer) {
+        return BoardLabels::tr("игрока №%1").arg(player);
     }
-    return text;
+    return player == 1 ? BoardLabels::tr("игрока №%1 (вы)").arg(player)
+                       : BoardLabels::tr("игрока №%1 (компьютер)").arg(player);
 }
 
 void SetLabel(QWidget* view, const QString& label) {
@@ -30,23 +35,23 @@ void SetLabel(QWidget* view, const QString& label) {
 }  // namespace
 
 QString CellLabel(int32_t number, int32_t player, int32_t count, bool playComputer) {
-    return QStringLiteral("Лунка №%1 %2: %3")
+    return BoardLabels::tr("Лунка №%1 %2: %3")
         .arg(number)
         .arg(Player(player, playComputer))
         .arg(count);
 }
 
 QString TuzLabel(int32_t claimant, bool playComputer) {
-    return QStringLiteral("Туз ") + Player(claimant, playComputer);
+    return BoardLabels::tr("Туз %1").arg(Player(claimant, playComputer));
 }
 
 QString BaseLabel(int32_t player, int32_t count, bool playComputer) {
-    return QStringLiteral("База %1: %2").arg(Player(player, playComputer)).arg(count);
+    return BoardLabels::tr("База %1: %2").arg(Player(player, playComputer)).arg(count);
 }
 
 QString MoveRowLabel(int32_t moveTop, int32_t player, const QString& text) {
     const int32_t number = player == 1 ? moveTop / 2 + 1 : (moveTop - 1) / 2 + 1;
-    return QStringLiteral("Ход %1: %2").arg(number).arg(text);
+    return BoardLabels::tr("Ход %1: %2").arg(number).arg(text);
 }
 
 void LabelMoveRow(QTreeWidgetItem* row, const QString& label) {

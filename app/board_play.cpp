@@ -88,23 +88,23 @@ void TForm1::GameEnd(uint8_t result) {
         // goes once this move is done, so there is nobody to tell.
         return;
     }
-    QString text;
+    TText text;
     switch (result) {
         case 1:
-            text = QStringLiteral("Победил игрок №1");
+            text = [] { return tr("Победил игрок №1"); };
             break;
         case 2:
-            text = QStringLiteral("Победил игрок №2");
+            text = [] { return tr("Победил игрок №2"); };
             break;
         case 3:
-            text = QStringLiteral("Ничья");
+            text = [] { return tr("Ничья"); };
             break;
         default:
             return;
     }
     // The program's name, not the display name: a window manager may add
     // the display name to every title it shows.
-    ShowNotice(this, ProgramTitle(), text);
+    ShowNotice(this, ProgramTitle, text);
 }
 
 void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
@@ -145,8 +145,8 @@ bool TForm1::ContinueFromReview(const TCell* view) {
         return false;
     }
     if (!AskYesNo(
-            this, QStringLiteral("Игра"),
-            QStringLiteral("Продолжить игру с этой позиции? Ходы после неё будут удалены."))) {
+            this, [] { return tr("Игра"); },
+            [] { return tr("Продолжить игру с этой позиции? Ходы после неё будут удалены."); })) {
         return false;
     }
     game_.PlayOnFromReview(view->Side());
@@ -197,7 +197,7 @@ void TForm1::HintClick() {
 
 void TForm1::ShowHint(int32_t side, int32_t number) {
     TCell* view = Board->CellView[PlayerPit[side][number]];
-    const QString text = QStringLiteral("Подсказка: лунка №%1").arg(number);
+    const QString text = tr("Подсказка: лунка №%1").arg(number);
     QToolTip::showText(view->mapToGlobal(view->rect().center()), text, view);
     // A close answered during the flash ends it at once.
     FlashCell(view, kHintFlashes, [this](int32_t ms) {

@@ -2,11 +2,29 @@
 // decided before anything of Qt is made, so that it works with no display.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
-// The text to print, for the program to end with status 0 after it, when
-// the arguments ask for the usage (--help, -h) or the version (--version);
-// nothing otherwise, and the program starts as usual. Other arguments are
-// Qt's or unknown, and change nothing here.
-std::optional<std::string> CommandLineAnswer(int argc, const char* const* argv);
+// What to print and the status to end with.
+struct TCommandLineAnswer {
+    std::string Text;
+    int Status = 0;      // 0 for the usage and the version, 2 for a mistake
+    bool Error = false;  // printed on the standard error
+};
+
+// Puts one of the answer's sentences, marked with QT_TRANSLATE_NOOP in the
+// context "CommandLine", into the language chosen; as written by default.
+using TCommandLineTranslation = std::function<std::string(const char* source)>;
+
+// The answer, for the program to end with after it, when the arguments ask
+// for the usage (--help, -h) or the version (--version), or name a language
+// that is not one of the program's; nothing otherwise, and the program
+// starts as usual. Other arguments are Qt's or unknown, and change nothing
+// here.
+std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const* argv,
+                                                    const TCommandLineTranslation& translate = {});
+
+// The language asked for with "--lang CODE" or "--lang=CODE", as written
+// ("" when the code is missing); nothing when there is no --lang.
+std::optional<std::string> LanguageArgument(int argc, const char* const* argv);

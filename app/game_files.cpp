@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "game_list_dialog.h"
+#include "language.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Записи партий (*.pgn);;Все файлы (*)");
 const QString kLastFolderKey = QStringLiteral("lastFolder");
 
 QString LastFolder() {
@@ -39,8 +39,9 @@ bool TForm1::ConfirmEndOfGame() {
     if (!game_.GameStarted() || game_.Finished()) {
         return true;
     }
-    return AskYesNo(this, QStringLiteral("Игра"),
-                    QStringLiteral("Вы действительно хотите закончить текущую игру?"));
+    return AskYesNo(
+        this, [] { return tr("Игра"); },
+        [] { return tr("Вы действительно хотите закончить текущую игру?"); });
 }
 
 void TForm1::OpenClick() {
@@ -51,8 +52,8 @@ void TForm1::OpenClick() {
     if (!ConfirmEndOfGame()) {
         return;
     }
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть партию"), LastFolder(), kFilter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Открыть партию"), LastFolder(),
+                                                      tr("Записи партий (*.pgn);;Все файлы (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -71,7 +72,7 @@ bool TForm1::OpenGameFile(const QString& path) {
 
 bool TForm1::LoadGameFile(const QString& path) {
     std::vector<TGameRecord> games;
-    QString why;
+    TText why;
     int chosen = 0;
     const bool read = ReadRecordFile(path, games, why);
     if (read && games.size() > 1) {
@@ -82,12 +83,13 @@ bool TForm1::LoadGameFile(const QString& path) {
     }
     TMessage refusal;
     if (read && !LoadRecord(games[static_cast<size_t>(chosen)], game_, refusal)) {
-        why = QString::fromStdString(refusal.Text());
+        why = [refusal] { return Translated(refusal); };
     }
     if (!read || !refusal.Empty()) {
-        ShowNotice(this, ProgramTitle(),
-                   QStringLiteral("Партию из файла «%1» открыть нельзя.\n%2")
-                       .arg(QFileInfo(path).fileName(), why));
+        const QString name = QFileInfo(path).fileName();
+        ShowNotice(this, ProgramTitle, [name, why] {
+            return tr("Партию из файла «%1» открыть нельзя.\n%2").arg(name, why());
+        });
         return false;
     }
     return true;
@@ -100,10 +102,9 @@ void TForm1::SaveClick() {
     }
     const QString suggested =
         QDir(LastFolder())
-            .filePath(
-                QStringLiteral("Партия %1.pgn").arg(QDate::currentDate().toString(Qt::ISODate)));
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить партию"), suggested, kFilter);
+            .filePath(tr("Партия %1.pgn").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить партию"), suggested,
+                                                tr("Записи партий (*.pgn);;Все файлы (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -120,11 +121,12 @@ bool TForm1::SaveGameFile(const QString& path) {
         return false;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
-    QString why;
+    TText why;
     if (!WriteRecordFile(path, WriteGameRecords({RecordOf(game_, RecordDateToday())}), why)) {
-        ShowNotice(this, ProgramTitle(),
-                   QStringLiteral("Партию не удалось сохранить в файл «%1».\n%2")
-                       .arg(QFileInfo(path).fileName(), why));
+        const QString name = QFileInfo(path).fileName();
+        ShowNotice(this, ProgramTitle, [name, why] {
+            return tr("Партию не удалось сохранить в файл «%1».\n%2").arg(name, why());
+        });
         return false;
     }
     return true;

@@ -77,6 +77,7 @@ void TForm1::UpdateTitle() {
     state.finished = game_.Finished();
     state.computerReplying = computerReplying_;
     state.toMove = game_.PlayerToMove();
+    shownTitle_ = state;
     const QString title = WindowTitle(state);
     if (windowTitle() != title) {
         setWindowTitle(title);

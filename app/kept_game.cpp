@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "kept_apart.h"
+#include "language.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
@@ -27,7 +28,7 @@ QString KeptGamePath() {
 
 void TForm1::RestoreSession() {
     RestoreSettings();
-    QString why;
+    TText why;
     const bool restored = RestoreKeptGame(why);
     // From here on every change is kept; the game just read is kept already.
     keeping_ = true;
@@ -72,22 +73,23 @@ void TForm1::KeepGame() {
         return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QString why;
+    TText why;
     if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday()), why)) {
         // The game goes on; the person is told once a run.
-        qWarning("The game could not be kept: %s", qUtf8Printable(why));
+        qWarning("The game could not be kept: %s", qUtf8Printable(why()));
         if (!keepFailureSaid_) {
             keepFailureSaid_ = true;
-            ShowNoticeWhenShown(this, ProgramTitle(),
-                                QStringLiteral("Игру не удалось сохранить на диск.\n%1\n"
-                                               "Игра продолжается, но после закрытия программы "
-                                               "её последние ходы пропадут.")
-                                    .arg(why));
+            ShowNoticeWhenShown(this, ProgramTitle, [why] {
+                return tr("Игру не удалось сохранить на диск.\n%1\n"
+                          "Игра продолжается, но после закрытия программы "
+                          "её последние ходы пропадут.")
+                    .arg(why());
+            });
         }
     }
 }
 
-bool TForm1::RestoreKeptGame(QString& why) {
+bool TForm1::RestoreKeptGame(TText& why) {
     const QString path = KeptGamePath();
     if (!QFileInfo::exists(path)) {
         return true;
@@ -98,14 +100,14 @@ bool TForm1::RestoreKeptGame(QString& why) {
         return false;
     }
     if (!::RestoreKeptGame(text, game_, refusal)) {
-        why = QString::fromStdString(refusal.Text());
+        why = [refusal] { return Translated(refusal); };
         return false;
     }
     RememberChoice(QStringLiteral("level"), QString::fromStdString(LevelTag(game_.Level())));
     return true;
 }
 
-void TForm1::SetKeptGameAside(const QString& why) {
+void TForm1::SetKeptGameAside(const TText& why) {
     const QString path = KeptGamePath();
     const QFileInfo kept(path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -114,15 +116,21 @@ void TForm1::SetKeptGameAside(const QString& why) {
         aside =
             kept.dir().filePath(QStringLiteral("kept-game.damaged-%1-%2.pgn").arg(stamp).arg(n));
     }
-    QString text = QStringLiteral("Сохранённую игру прочитать не удалось.\n%1\n").arg(why);
+    const auto failed = [why] {
+        return tr("Сохранённую игру прочитать не удалось.\n%1\n").arg(why());
+    };
+    TText text;
     if (QFile::rename(path, aside)) {
-        text += QStringLiteral("Файл отложен под именем «%1». Начата новая игра.")
-                    .arg(QDir::toNativeSeparators(aside));
+        text = [failed, aside = QDir::toNativeSeparators(aside)] {
+            return failed() + tr("Файл отложен под именем «%1». Начата новая игра.").arg(aside);
+        };
     } else {
         // What could not be read is never overwritten.
         keeping_ = false;
-        text += QStringLiteral("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.")
-                    .arg(QDir::toNativeSeparators(path));
+        text = [failed, path = QDir::toNativeSeparators(path)] {
+            return failed() +
+                   tr("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.").arg(path);
+        };
     }
-    ShowNoticeWhenShown(this, ProgramTitle(), text);
+    ShowNoticeWhenShown(this, ProgramTitle, text);
 }

@@ -16,6 +16,7 @@
 #include "command_line.h"
 #include "delay.h"
 #include "game_board.h"
+#include "language.h"
 #include "main_window.h"
 #include "single_instance.h"
 
@@ -106,10 +107,19 @@ void ClickWhenShown(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The language asked for on the command line for this run, else the
+    // one chosen in the menu.
+    const std::optional<std::string> asked = LanguageArgument(argc, argv);
+    const QString language = asked && !LanguageName(QString::fromStdString(*asked)).isEmpty()
+                                 ? QString::fromStdString(*asked)
+                                 : RememberedLanguage();
     // Before Qt: these need no display.
-    if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv)) {
-        std::fputs(answer->c_str(), stdout);
-        return 0;
+    if (const std::optional<TCommandLineAnswer> answer =
+            CommandLineAnswer(argc, argv, [&language](const char* source) {
+                return TranslatedBeforeStart(language, "CommandLine", source).toStdString();
+            })) {
+        std::fputs(answer->Text.c_str(), answer->Error ? stderr : stdout);
+        return answer->Status;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
@@ -118,6 +128,7 @@ int main(int argc, char* argv[]) {
     // Ties the window to the installed desktop entry (its name and icon in
     // the task bar on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.talvoro.Talvoro"));
+    SetLanguage(language);
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -18,10 +18,10 @@ struct TMoveTime {
 };
 
 constexpr std::array<TMoveTime, 4> kMoveTimes{{
-    {"0,2 с", 200},
-    {"1 с", 1000},
-    {"3 с", 3000},
-    {"10 с", 10000},
+    {QT_TRANSLATE_NOOP("TForm1", "0,2 с"), 200},
+    {QT_TRANSLATE_NOOP("TForm1", "1 с"), 1000},
+    {QT_TRANSLATE_NOOP("TForm1", "3 с"), 3000},
+    {QT_TRANSLATE_NOOP("TForm1", "10 с"), 10000},
 }};
 constexpr int64_t kDefaultMoveTimeMs = 1000;
 
@@ -30,48 +30,76 @@ const QString kMoveTimeKey = QStringLiteral("moveTimeMs");
 
 }  // namespace
 
+// The items get their texts from RetranslateMenu, in the language spoken.
 void TForm1::BuildMenu() {
-    QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
-    N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
-    mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
+    N1 = menuBar()->addMenu(QString());
+    N8 = N1->addAction(QString(), this, &TForm1::N8Click);
+    mnBack = N1->addAction(QString(), this, &TForm1::mnBackClick);
     // The shortcuts of these come from the key handler; the menu only names them.
-    mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
-    mnHint = N1->addAction(QStringLiteral("Подсказка\tCtrl+H"), this, &TForm1::HintClick);
+    mnRedo = N1->addAction(QString(), this, &TForm1::mnRedoClick);
+    mnHint = N1->addAction(QString(), this, &TForm1::HintClick);
     N1->addSeparator();
-    mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
-    mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);
+    mnOpen = N1->addAction(QString(), this, &TForm1::OpenClick);
+    mnSave = N1->addAction(QString(), this, &TForm1::SaveClick);
     N1->addSeparator();
-    N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
+    N9 = N1->addAction(QString(), this, &TForm1::N9Click);
     N9->setCheckable(true);
     N9->setChecked(true);
-    QMenu* N4 = N1->addMenu(QStringLiteral("Уровень компьютера"));
+    N4 = N1->addMenu(QString());
     auto* levels = new QActionGroup(this);
     levels->setExclusive(true);
-    BeginnerLevel = N4->addAction(QStringLiteral("Начальный"), this, &TForm1::BeginnerLevelClick);
-    MiddleLevel = N4->addAction(QStringLiteral("Средний"), this, &TForm1::MiddleLevelClick);
-    HighLevel = N4->addAction(QStringLiteral("Высокий"), this, &TForm1::HighLevelClick);
-    MasterLevel = N4->addAction(QStringLiteral("Мастер"), this, &TForm1::MasterLevelClick);
+    BeginnerLevel = N4->addAction(QString(), this, &TForm1::BeginnerLevelClick);
+    MiddleLevel = N4->addAction(QString(), this, &TForm1::MiddleLevelClick);
+    HighLevel = N4->addAction(QString(), this, &TForm1::HighLevelClick);
+    MasterLevel = N4->addAction(QString(), this, &TForm1::MasterLevelClick);
     for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel, MasterLevel}) {
         level->setCheckable(true);
         levels->addAction(level);
     }
     AddMoveTimeMenu(N1);
     N1->addSeparator();
-    N7 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N7Click);
+    N7 = N1->addAction(QString(), this, &TForm1::N7Click);
 
-    QMenu* N2 = menuBar()->addMenu(QStringLiteral("Справка"));
-    mnRules = N2->addAction(QStringLiteral("Справка"), this, &TForm1::mnRulesClick);
-    N3 = N2->addAction(QStringLiteral("О программе"), this, &TForm1::N3Click);
+    N2 = menuBar()->addMenu(QString());
+    mnRules = N2->addAction(QString(), this, &TForm1::mnRulesClick);
+    N3 = N2->addAction(QString(), this, &TForm1::N3Click);
+    AddLanguageMenu();
+    RetranslateMenu();
+}
+
+void TForm1::RetranslateMenu() {
+    N1->setTitle(tr("Игра"));
+    N8->setText(tr("Начать новую игру"));
+    mnBack->setText(tr("Вернуть ход"));
+    mnRedo->setText(tr("Повторить ход\tCtrl+Y"));
+    mnHint->setText(tr("Подсказка\tCtrl+H"));
+    mnOpen->setText(tr("Открыть партию…\tCtrl+O"));
+    mnSave->setText(tr("Сохранить партию…\tCtrl+S"));
+    N9->setText(tr("Играть с компьютером"));
+    N4->setTitle(tr("Уровень компьютера"));
+    BeginnerLevel->setText(tr("Начальный"));
+    MiddleLevel->setText(tr("Средний"));
+    HighLevel->setText(tr("Высокий"));
+    MasterLevel->setText(tr("Мастер"));
+    N5->setTitle(tr("Время на ход"));
+    for (size_t i = 0; i < kMoveTimes.size(); ++i) {
+        MoveTimes[i]->setText(tr(kMoveTimes[i].Caption));
+    }
+    N7->setText(tr("Выход"));
+    N2->setTitle(tr("Справка"));
+    mnRules->setText(tr("Справка"));
+    N3->setText(tr("О программе"));
+    N6->setTitle(tr("Язык"));
 }
 
 void TForm1::AddMoveTimeMenu(QMenu* game) {
-    QMenu* menu = game->addMenu(QStringLiteral("Время на ход"));
+    N5 = game->addMenu(QString());
+    QMenu* menu = N5;
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (const TMoveTime& time : kMoveTimes) {
         const int64_t ms = time.Ms;
-        QAction* item = menu->addAction(QString::fromUtf8(time.Caption), this,
-                                        [this, ms] { MoveTimeClick(ms); });
+        QAction* item = menu->addAction(QString(), this, [this, ms] { MoveTimeClick(ms); });
         item->setCheckable(true);
         item->setChecked(ms == kDefaultMoveTimeMs);
         group->addAction(item);

@@ -16,7 +16,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
-const QString kQuestionCaption = QStringLiteral("Игра");
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
 }  // namespace
@@ -87,8 +86,9 @@ void TForm1::N8Click() {
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
     const ScopedFlag asking(askingNewGame_);
-    if (!AskYesNo(this, kQuestionCaption,
-                  QStringLiteral("Вы действительно хотите закончить текущую игру?"))) {
+    if (!AskYesNo(
+            this, [] { return tr("Игра"); },
+            [] { return tr("Вы действительно хотите закончить текущую игру?"); })) {
         return;
     }
     if (Thinking()) {
@@ -111,8 +111,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
             // has returned here, is held off like input during a move:
             // nothing may start behind an exit the person has just confirmed.
             const ScopedFlag asking(working_);
-            yes = AskYesNo(this, kQuestionCaption,
-                           QStringLiteral("Вы действительно хотите закрыть программу?"));
+            yes = AskYesNo(
+                this, [] { return tr("Игра"); },
+                [] { return tr("Вы действительно хотите закрыть программу?"); });
         }
         if (!yes) {
             event->ignore();

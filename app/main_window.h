@@ -25,6 +25,8 @@
 #include "game.h"
 #include "help_window.h"
 #include "master_job.h"
+#include "message_boxes.h"
+#include "window_title.h"
 
 class QAction;
 class QActionGroup;
@@ -132,10 +134,16 @@ public:
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
     QAction* N3 = nullptr;
+    std::vector<QAction*> LanguageItems;  // "Язык", in the order of LanguageCodes()
+
+    // Speaks `code` ("ru", "kk", "en") from now on, as the menu "Язык"
+    // does, and remembers it when the choices are remembered.
+    void LanguageClick(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The window (main_window.cpp).
@@ -150,6 +158,12 @@ private:
     void ChooseLevel(ELevel level);
     void ShowChoices();
     void RememberChoice(const QString& key, const QString& value) const;
+    void RetranslateMenu();
+
+    // The language (language_menu.cpp).
+    void AddLanguageMenu();
+    void ShowLanguage();
+    void Retranslate();
 
     // Keys (window_keys.cpp).
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -187,11 +201,18 @@ private:
     bool ConfirmEndOfGame();
     bool LoadGameFile(const QString& path);
     void KeepGame();
-    bool RestoreKeptGame(QString& why);
-    void SetKeptGameAside(const QString& why);
+    bool RestoreKeptGame(TText& why);
+    void SetKeptGameAside(const TText& why);
     void RestoreSettings();
     void FinishInterruptedReply();
     void StoreSettings() const;
+
+    QMenu* N1 = nullptr;      // "Игра"
+    QMenu* N2 = nullptr;      // "Справка"
+    QMenu* N4 = nullptr;      // "Уровень компьютера"
+    QMenu* N5 = nullptr;      // "Время на ход"
+    QMenu* N6 = nullptr;      // "Язык"
+    TTitleState shownTitle_;  // what the title says, for saying it in another language
 
     TGame game_;
     int32_t staleRowsFrom_ = INT_MAX;  // the list's rows from this move on wait to be shown

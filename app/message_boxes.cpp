@@ -1,5 +1,6 @@
 #include "message_boxes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,11 +8,66 @@
 
 #include "scoped_cursor.h"
 
+namespace {
+
+struct MessageBoxes {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxes)
+};
+
+TText Fixed(const QString& text) {
+    return [text] { return text; };
+}
+
+// Says the box's caption, text and buttons in the language spoken now,
+// and again whenever it changes while the box is open.
+class TBoxTexts : public QObject {
+public:
+    TBoxTexts(QMessageBox& box, TText caption, TText text)
+        : QObject(&box), box_(box), caption_(std::move(caption)), text_(std::move(text)) {
+        box.installEventFilter(this);
+    }
+
+    void AddButton(QPushButton* button, TText caption) {
+        buttons_.push_back({button, std::move(caption)});
+    }
+
+    void Say() {
+        box_.setWindowTitle(caption_());
+        box_.setText(text_());
+        for (const auto& [button, caption] : buttons_) {
+            button->setText(caption());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &box_ && event->type() == QEvent::LanguageChange) {
+            Say();
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& box_;
+    TText caption_;
+    TText text_;
+    std::vector<std::pair<QPushButton*, TText>> buttons_;
+};
+
+}  // namespace
+
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
+    return AskYesNo(parent, Fixed(caption), Fixed(text));
+}
+
+bool AskYesNo(QWidget* parent, const TText& caption, const TText& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption(), text(), QMessageBox::NoButton, parent);
     box.setObjectName("questionBox");
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    auto* texts = new TBoxTexts(box, caption, text);  // owned by the box
+    QPushButton* yes = box.addButton(MessageBoxes::tr("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(MessageBoxes::tr("Нет"), QMessageBox::NoRole);
+    texts->AddButton(yes, [] { return MessageBoxes::tr("Да"); });
+    texts->AddButton(no, [] { return MessageBoxes::tr("Нет"); });
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     // A box may come up while the hourglass is on (the result of the
@@ -22,11 +78,17 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
 }
 
 void ShowNotice(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
+    ShowNotice(parent, Fixed(caption), Fixed(text));
+}
+
+void ShowNotice(QWidget* parent, const TText& caption, const TText& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption(), text(), QMessageBox::NoButton, parent);
     box.setObjectName("noticeBox");
+    auto* texts = new TBoxTexts(box, caption, text);  // owned by the box
     // What it says can be selected and copied: a reason to pass on.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(MessageBoxes::tr("OK"), QMessageBox::AcceptRole);
+    texts->AddButton(ok, [] { return MessageBoxes::tr("OK"); });
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     const ScopedCursor arrow(Qt::ArrowCursor);
@@ -38,7 +100,7 @@ namespace {
 // Posts the notice once the window is shown, and goes with it.
 class TNoticeWhenShown : public QObject {
 public:
-    TNoticeWhenShown(QWidget* window, QString caption, QString text)
+    TNoticeWhenShown(QWidget* window, TText caption, TText text)
         : QObject(window), caption_(std::move(caption)), text_(std::move(text)) {
         window->installEventFilter(this);
     }
@@ -57,13 +119,17 @@ protected:
     }
 
 private:
-    QString caption_;
-    QString text_;
+    TText caption_;
+    TText text_;
 };
 
 }  // namespace
 
 void ShowNoticeWhenShown(QWidget* window, const QString& caption, const QString& text) {
+    ShowNoticeWhenShown(window, Fixed(caption), Fixed(text));
+}
+
+void ShowNoticeWhenShown(QWidget* window, const TText& caption, const TText& text) {
     if (window->isVisible()) {
         // From the event loop: not in the middle of the work that found it out.
         QTimer::singleShot(0, window,

@@ -94,3 +94,12 @@ void TMoveList::FitColumns() {
     setColumnWidth(0, caption);
     setColumnWidth(1, visible - caption);
 }
+
+// A row's move is its index plus one; player 1's rows are the captioned ones.
+void TMoveList::Relabel() {
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        QTreeWidgetItem* row = topLevelItem(index);
+        const int32_t player = row->text(0).isEmpty() ? 2 : 1;
+        LabelMoveRow(row, MoveRowLabel(index + 1, player, row->text(1)));
+    }
+}

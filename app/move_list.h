@@ -22,6 +22,9 @@ public:
     // changes.
     static void ColourRow(QTreeWidgetItem* row);
 
+    // Gives every row its label again, in the language spoken now.
+    void Relabel();
+
 protected:
     bool viewportEvent(QEvent* event) override;
 

@@ -1,33 +1,63 @@
 #include "record_file.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
+#include "language.h"
 #include "safe_file.h"
 
 namespace {
 
-const QString kTooLarge =
-    QStringLiteral("Файл больше 64 МБ: записи партий не бывают такими большими.");
+struct RecordFile {
+    Q_DECLARE_TR_FUNCTIONS(RecordFile)
+};
 
-QString ReadFailure(const QString& path) {
+const TText kTooLarge = [] {
+    return RecordFile::tr("Файл больше 64 МБ: записи партий не бывают такими большими.");
+};
+
+// Why the file could not be read, as it stands when that was found.
+TText ReadFailure(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("Такого файла нет.");
+        return [] { return RecordFile::tr("Такого файла нет."); };
     }
     if (info.isDir()) {
-        return QStringLiteral("Это папка, а не файл.");
+        return [] { return RecordFile::tr("Это папка, а не файл."); };
     }
     if (!info.isReadable()) {
-        return QStringLiteral("Нет прав на чтение этого файла.");
+        return [] { return RecordFile::tr("Нет прав на чтение этого файла."); };
     }
-    return QStringLiteral("Файл не удалось прочитать.");
+    return [] { return RecordFile::tr("Файл не удалось прочитать."); };
 }
 
 }  // namespace
 
 bool ReadRecordText(const QString& path, std::string& text, QString& why) {
+    TText reason;
+    if (!ReadRecordText(path, text, reason)) {
+        why = reason();
+        return false;
+    }
+    return true;
+}
+
+bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why) {
+    TText reason;
+    if (!ReadRecordFile(path, games, reason)) {
+        why = reason();
+        return false;
+    }
+    return true;
+}
+
+bool WriteRecordFile(const QString& path, const std::string& text, QString& why) {
+    return WriteFileWhole(path, text, why);
+}
+
+bool ReadRecordText(const QString& path, std::string& text, TText& why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         why = ReadFailure(path);
@@ -52,7 +82,7 @@ bool ReadRecordText(const QString& path, std::string& text, QString& why) {
     return true;
 }
 
-bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why) {
+bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, TText& why) {
     games.clear();
     std::string text;
     if (!ReadRecordText(path, text, why)) {
@@ -60,7 +90,7 @@ bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QStrin
     }
     TRecordError error;
     if (!ReadGameRecords(text, games, error)) {
-        why = QString::fromStdString(error.Message);
+        why = [refusal = error.Text] { return Translated(refusal); };
         return false;
     }
     return true;
@@ -70,6 +100,6 @@ std::string RecordDateToday() {
     return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
 }
 
-bool WriteRecordFile(const QString& path, const std::string& text, QString& why) {
+bool WriteRecordFile(const QString& path, const std::string& text, TText& why) {
     return WriteFileWhole(path, text, why);
 }

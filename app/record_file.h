@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "game_record.h"
+#include "message_boxes.h"
 
 // Reads every game of the file. False, with `why` a sentence for the
-// person, when the file cannot be read or its text is refused.
+// person, when the file cannot be read or its text is refused. The
+// sentence comes as it is now or as a maker that says it in the language
+// spoken when asked.
 bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why);
+bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, TText& why);
 // Reads the text of a record file, refusing one larger than any record.
 bool ReadRecordText(const QString& path, std::string& text, QString& why);
+bool ReadRecordText(const QString& path, std::string& text, TText& why);
 
 // Today as a record's Date tag writes it: "2026.12.17".
 std::string RecordDateToday();
@@ -20,3 +25,4 @@ std::string RecordDateToday();
 // Writes `text` to the file whole or not at all: a failed write leaves an
 // earlier file as it was. False, with `why`, on failure.
 bool WriteRecordFile(const QString& path, const std::string& text, QString& why);
+bool WriteRecordFile(const QString& path, const std::string& text, TText& why);

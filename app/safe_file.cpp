@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,10 @@ const TFileSystemCalls kSystemCalls{SystemOpen, ::write,  ::fsync, ::close,
                                     ::rename,   ::unlink, ::stat,  ::fchmod};
 
 const TFileSystemCalls* currentCalls = &kSystemCalls;
+
+struct SafeFile {
+    Q_DECLARE_TR_FUNCTIONS(SafeFile)
+};
 
 // Each step of a write, with the errno of the call that failed.
 class TWholeFileWriter {
@@ -139,16 +144,26 @@ private:
         }
     }
 
-    bool Fail(int error, bool creating, QString& why) const {
+    bool Fail(int error, bool creating, QString& why) {
         why = FileWriteFailure(path_, error, creating);
+        error_ = error;
+        creating_ = creating;
         return false;
     }
 
+public:
+    // The failed call's errno, and whether it made a new file.
+    int Error() const { return error_; }
+    bool Creating() const { return creating_; }
+
+private:
     const TFileSystemCalls& calls_;
     const QString path_;
     const QByteArray target_;
     QByteArray temporary_;  // while it exists
     int fd_ = -1;           // the temporary file, while open
+    int error_ = 0;
+    bool creating_ = false;
 };
 
 }  // namespace
@@ -172,37 +187,51 @@ bool WriteFileWhole(const QString& path, std::string_view bytes, QString& why) {
     return TWholeFileWriter(FileCalls(), target).Write(bytes, why);
 }
 
+bool WriteFileWhole(const QString& path, std::string_view bytes, TText& why) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    TWholeFileWriter writer(FileCalls(), target);
+    QString said;
+    if (writer.Write(bytes, said)) {
+        return true;
+    }
+    why = [target, error = writer.Error(), creating = writer.Creating()] {
+        return FileWriteFailure(target, error, creating);
+    };
+    return false;
+}
+
 QString FileWriteFailure(const QString& path, int error, bool creating) {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const auto cannot = [](const QString& cause) {
-        return QStringLiteral("Файл не удалось записать: %1.").arg(cause);
+        return SafeFile::tr("Файл не удалось записать: %1.").arg(cause);
     };
     switch (error) {
         case ENOSPC:
-            return cannot(QStringLiteral("на диске нет места"));
+            return cannot(SafeFile::tr("на диске нет места"));
         case EDQUOT:
-            return cannot(QStringLiteral("исчерпана дисковая квота"));
+            return cannot(SafeFile::tr("исчерпана дисковая квота"));
         case EROFS:
-            return cannot(QStringLiteral("диск доступен только для чтения"));
+            return cannot(SafeFile::tr("диск доступен только для чтения"));
         case EIO:
-            return cannot(QStringLiteral("ошибка ввода-вывода на диске"));
+            return cannot(SafeFile::tr("ошибка ввода-вывода на диске"));
         case ENAMETOOLONG:
-            return cannot(QStringLiteral("имя файла слишком длинное"));
+            return cannot(SafeFile::tr("имя файла слишком длинное"));
         case EFBIG:
-            return cannot(QStringLiteral("файл слишком велик для этого диска"));
+            return cannot(SafeFile::tr("файл слишком велик для этого диска"));
         case EISDIR:
-            return QStringLiteral("Это папка, а не файл.");
+            return SafeFile::tr("Это папка, а не файл.");
         case ENOENT:
         case ENOTDIR:
             // A folder of the kernel's (/proc) says the same of a new file.
             if (creating && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                return QStringLiteral("В папке «%1» нельзя создавать файлы.").arg(folder);
+                return SafeFile::tr("В папке «%1» нельзя создавать файлы.").arg(folder);
             }
-            return QStringLiteral("Папки «%1» нет.").arg(folder);
+            return SafeFile::tr("Папки «%1» нет.").arg(folder);
         case EACCES:
         case EPERM:
-            return creating ? QStringLiteral("Нет прав на запись в папку «%1».").arg(folder)
-                            : QStringLiteral("Файл защищён от записи.");
+            return creating ? SafeFile::tr("Нет прав на запись в папку «%1».").arg(folder)
+                            : SafeFile::tr("Файл защищён от записи.");
         default:
             return cannot(QString::fromLocal8Bit(std::strerror(error)));
     }

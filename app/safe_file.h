@@ -16,6 +16,8 @@
 #include <QString>
 #include <string_view>
 
+#include "message_boxes.h"
+
 // The system calls the writer makes. Tests put their own in place to make
 // any of them fail.
 struct TFileSystemCalls {
@@ -43,6 +45,9 @@ void SetFileCalls(const TFileSystemCalls* calls);
 // failure, with `why` one sentence for the person that names the cause:
 // the disk is full, no permission, a read-only file system, ...
 bool WriteFileWhole(const QString& path, std::string_view bytes, QString& why);
+// The same, with `why` a maker that says the sentence in the language
+// spoken when asked.
+bool WriteFileWhole(const QString& path, std::string_view bytes, TText& why);
 
 // The sentence WriteFileWhole gives for a call on `path` that failed with
 // `error` (errno); `creating` when the call made a new file in the folder.

@@ -176,11 +176,14 @@ bool StartThisCopy(TSingleInstance& instance) {
         QStringLiteral("kept-game-%1.pgn").arg(QCoreApplication::applicationPid()));
     SetKeptGameFileOverride(own);
     SetWindowPlaceKept(false);
-    ShowNotice(nullptr, ProgramTitle(),
-               QStringLiteral("Программа уже запущена, но не отвечает.\n"
-                              "Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не "
-                              "испортить игру первой копии. Открыть его можно командой "
-                              "«Открыть партию…».")
-                   .arg(QDir::toNativeSeparators(own)));
+    ShowNotice(nullptr, ProgramTitle, [own = QDir::toNativeSeparators(own)] {
+        return QCoreApplication::translate(
+                   "SingleInstance",
+                   "Программа уже запущена, но не отвечает.\n"
+                   "Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не "
+                   "испортить игру первой копии. Открыть его можно командой "
+                   "«Открыть партию…».")
+            .arg(own);
+    });
     return true;
 }

@@ -1,28 +1,34 @@
 #include "window_title.h"
 
+#include <QCoreApplication>
+
 QString ProgramTitle() {
     return QStringLiteral("Talvoro");
 }
 
 namespace {
 
+struct TitleTexts {
+    Q_DECLARE_TR_FUNCTIONS(TitleTexts)
+};
+
 QString TurnText(const TTitleState& state) {
     if (state.finished) {
-        return QStringLiteral("игра окончена");
+        return TitleTexts::tr("игра окончена");
     }
     if (state.playComputer) {
         if (state.toMove == 1) {
-            return QStringLiteral("ваш ход");
+            return TitleTexts::tr("ваш ход");
         }
         // The computer only ever moves in answer to the person's click;
         // with its reply taken back nothing will make it move again.
-        return state.computerReplying ? QStringLiteral("ход компьютера")
-                                      : QStringLiteral("ход компьютера: верните ещё один ход");
+        return state.computerReplying ? TitleTexts::tr("ход компьютера")
+                                      : TitleTexts::tr("ход компьютера: верните ещё один ход");
     }
     if (state.toMove == 0) {
-        return QStringLiteral("начинает любой игрок");
+        return TitleTexts::tr("начинает любой игрок");
     }
-    return QStringLiteral("ход игрока №%1").arg(state.toMove);
+    return TitleTexts::tr("ход игрока №%1").arg(state.toMove);
 }
 
 }  // namespace

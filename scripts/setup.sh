@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
     g++ cmake ninja-build pkg-config        # the tool chain
     qt6-base-dev qt6-qpa-plugins            # Qt 6 Widgets and its platform plugins
+    qt6-l10n-tools qt6-tools-dev            # lupdate and lrelease, and their CMake functions
     libgtest-dev libbenchmark-dev           # tests and benchmarks
     fonts-dejavu-core                       # the labels' face
     xvfb xauth                              # a virtual screen for screenshots

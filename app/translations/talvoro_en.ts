@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>BoardLabels</name>
+    <message>
+        <source>игрока №%1</source>
+        <translation>of player %1</translation>
+    </message>
+    <message>
+        <source>игрока №%1 (вы)</source>
+        <translation>of player %1 (you)</translation>
+    </message>
+    <message>
+        <source>игрока №%1 (компьютер)</source>
+        <translation>of player %1 (computer)</translation>
+    </message>
+    <message>
+        <source>Лунка №%1 %2: %3</source>
+        <translation>Cell %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Туз %1</source>
+        <translation>Tuz %1</translation>
+    </message>
+    <message>
+        <source>База %1: %2</source>
+        <translation>Base %1: %2</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Move %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: talvoro [--help] [--version] [--lang kk|en|ru]
+
+Talvoro — игра для двоих: два ряда по девять лунок, 162 шарика.
+Без параметров программа открывает окно игры и продолжает игру,
+оставленную в прошлый раз.
+
+  -h, --help        показать эту справку и выйти
+  --version         показать версию программы и выйти
+  --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
+                    ru — русский; без него — язык, выбранный в меню «Язык»
+</source>
+        <translation>Usage: talvoro [--help] [--version] [--lang kk|en|ru]
+
+Talvoro is a game for two: two rows of nine cells, 162 balls.
+Without options the program opens the game window and goes on
+with the game left the last time.
+
+  -h, --help        show this help and exit
+  --version         show the program&apos;s version and exit
+  --lang kk|en|ru   the window&apos;s language for this run: kk — қазақша, en — English,
+                    ru — русский; without it, the one chosen in the menu &quot;Language&quot;
+</translation>
+    </message>
+    <message>
+        <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
+</source>
+        <translation>talvoro: --lang knows only kk, en and ru; --help tells more.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Выбор партии</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>Белые – Чёрные</source>
+        <translation>White – Black</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка — Talvoro</source>
+        <translation>Help — Talvoro</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>Файл больше 64 МБ: записи партий не бывают такими большими.</source>
+        <translation>The file is larger than 64 MB: game records are never that large.</translation>
+    </message>
+    <message>
+        <source>Такого файла нет.</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение этого файла.</source>
+        <translation>There is no permission to read this file.</translation>
+    </message>
+    <message>
+        <source>Файл не удалось прочитать.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMessages</name>
+    <message>
+        <source>Ход %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>Партия %1, ход %2</source>
+        <translation>Game %1, move %2</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>Game %1</translation>
+    </message>
+    <message>
+        <source>Партия %1 (%2 – %3), ход %4</source>
+        <translation>Game %1 (%2 – %3), move %4</translation>
+    </message>
+    <message>
+        <source>Партия %1 (%2 – %3)</source>
+        <translation>Game %1 (%2 – %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — %3.</source>
+        <translation>%1: “%2” — %3.</translation>
+    </message>
+    <message>
+        <source>Это не текстовая запись партий: в строке %1 стоит нулевой байт, какие бывают только в двоичных файлах.</source>
+        <translation>This is not a text record of games: line %1 holds a zero byte, which only binary files have.</translation>
+    </message>
+    <message>
+        <source>Текст записан не в кодировке UTF-8: в строке %1 стоит байт, которого в UTF-8 быть не может.</source>
+        <translation>The text is not written in UTF-8: line %1 holds a byte that UTF-8 cannot have.</translation>
+    </message>
+    <message>
+        <source>В тексте нет ни одной партии.</source>
+        <translation>The text holds no game.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReader</name>
+    <message>
+        <source>это не ход: ход пишется двумя цифрами от 1 до 9, например 87, 68X или 87(10), а пропуск хода — --</source>
+        <translation>this is not a move: a move is written as two digits from 1 to 9, such as 87, 68X or 87(10), and a pass as --</translation>
+    </message>
+    <message>
+        <source>это не строка заголовка: она пишется так: [Имя &quot;значение&quot;]</source>
+        <translation>this is not a tag line: a tag line is written as [Name &quot;value&quot;]</translation>
+    </message>
+    <message>
+        <source>строка заголовка обрывается вместе с текстом, запись не закончена</source>
+        <translation>the tag line breaks off with the text: the record is not finished</translation>
+    </message>
+    <message>
+        <source>комментарий не закрыт знаком «}» до конца текста, запись обрывается</source>
+        <translation>the comment is not closed with “}” before the end of the text: the record breaks off</translation>
+    </message>
+    <message>
+        <source>на этом месте ожидается «%1» или ход чёрных</source>
+        <translation>“%1” or a move of Black is expected here</translation>
+    </message>
+    <message>
+        <source>на этом месте ожидается «%1» или ход белых</source>
+        <translation>“%1” or a move of White is expected here</translation>
+    </message>
+    <message>
+        <source>нет результата партии (1-0, 0-1, 1/2-1/2 или *) перед строкой заголовка следующей партии, запись партии оборвана</source>
+        <translation>there is no game result (1-0, 0-1, 1/2-1/2 or *) before the tag line of the next game: the game’s record is cut off</translation>
+    </message>
+    <message>
+        <source>запись партии обрывается после строк заголовка: нет ни ходов, ни результата</source>
+        <translation>the game’s record breaks off after its tag lines: there are neither moves nor a result</translation>
+    </message>
+    <message>
+        <source>запись партии обрывается: в конце нет результата партии (1-0, 0-1, 1/2-1/2 или *)</source>
+        <translation>the game’s record breaks off: there is no game result (1-0, 0-1, 1/2-1/2 or *) at its end</translation>
+    </message>
+    <message>
+        <source>строк заголовка здесь быть не может, нужны только ходы</source>
+        <translation>tag lines cannot stand here, only moves</translation>
+    </message>
+    <message>
+        <source>после результата партии текст продолжаться не может</source>
+        <translation>the text cannot go on after the game’s result</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReplay</name>
+    <message>
+        <source>белые выиграли</source>
+        <translation>White won</translation>
+    </message>
+    <message>
+        <source>чёрные выиграли</source>
+        <translation>Black won</translation>
+    </message>
+    <message>
+        <source>ничья</source>
+        <translation>a draw</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шар|%n шара|%n шаров</source>
+        <translation>
+            <numerusform>%n ball</numerusform>
+            <numerusform>%n balls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>партия уже окончена по правилам (%1), ходов после этого нет</source>
+        <translation>the game is already over by the rules (%1): no move comes after that</translation>
+    </message>
+    <message>
+        <source>в лунке %1 у белых нет ни одного шара, ходить ею нельзя</source>
+        <translation>White’s cell %1 holds no ball, so it cannot be played</translation>
+    </message>
+    <message>
+        <source>в лунке %1 у чёрных нет ни одного шара, ходить ею нельзя</source>
+        <translation>Black’s cell %1 holds no ball, so it cannot be played</translation>
+    </message>
+    <message>
+        <source>последний шар падает в лунку %1, а не %2</source>
+        <translation>the last ball falls into cell %1, not %2</translation>
+    </message>
+    <message>
+        <source>этот ход не заводит туз, а в записи стоит X</source>
+        <translation>this move claims no tuz, but the record has X</translation>
+    </message>
+    <message>
+        <source>этот ход заводит туз в лунке %1, а в записи нет X</source>
+        <translation>this move claims a tuz in cell %1, but the record has no X</translation>
+    </message>
+    <message>
+        <source>этот ход не берёт чётного числа шаров, а в записи стоит база (%1)</source>
+        <translation>this move takes no even count of balls, but the record gives a base (%1)</translation>
+    </message>
+    <message>
+        <source>этот ход берёт %1, в базе становится %2, а в записи нет (%3)</source>
+        <translation>this move takes %1, making %2 in the base, but the record has no (%3)</translation>
+    </message>
+    <message>
+        <source>после этого хода в базе %1, а не %2</source>
+        <translation>after this move the base holds %1, not %2</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Файл не удалось записать: %1.</source>
+        <translation>The file could not be written: %1.</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>there is no room left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk can only be read</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>имя файла слишком длинное</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для этого диска</source>
+        <translation>the file is too large for this disk</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл.</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нельзя создавать файлы.</source>
+        <translation>Files cannot be made in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Папки «%1» нет.</source>
+        <translation>There is no folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в папку «%1».</source>
+        <translation>There is no permission to write in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Файл защищён от записи.</source>
+        <translation>The file is protected from writing.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Файл не похож на игру, сохранённую этой программой.</source>
+        <translation>The file does not look like a game kept by this program.</translation>
+    </message>
+    <message>
+        <source>Игрок №%1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Вы</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Компьютер (мастер)</source>
+        <translation>Computer (master)</translation>
+    </message>
+    <message>
+        <source>Компьютер (уровень %1)</source>
+        <translation>Computer (level %1)</translation>
+    </message>
+    <message>
+        <source>В партии есть ходы после её окончания.</source>
+        <translation>The game has moves after its end.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Программа уже запущена, но не отвечает.
+Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не испортить игру первой копии. Открыть его можно командой «Открыть партию…».</source>
+        <translation>The program is already running but does not answer.
+This copy keeps its game in a file of its own, “%1”, so as not to spoil the first copy’s game. It can be opened with “Open game…”.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Победил игрок №1</source>
+        <translation>Player 1 won</translation>
+    </message>
+    <message>
+        <source>Победил игрок №2</source>
+        <translation>Player 2 won</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>A draw</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Продолжить игру с этой позиции? Ходы после неё будут удалены.</source>
+        <translation>Go on with the game from this position? The moves after it will be deleted.</translation>
+    </message>
+    <message>
+        <source>Подсказка: лунка №%1</source>
+        <translation>Hint: cell %1</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите закончить текущую игру?</source>
+        <translation>Do you really want to end the current game?</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>Записи партий (*.pgn);;Все файлы (*)</source>
+        <translation>Game records (*.pgn);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Партию из файла «%1» открыть нельзя.
+%2</source>
+        <translation>The game in the file “%1” cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Партия %1.pgn</source>
+        <translation>Game %1.pgn</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Партию не удалось сохранить в файл «%1».
+%2</source>
+        <translation>The game could not be saved in the file “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Игру не удалось сохранить на диск.
+%1
+Игра продолжается, но после закрытия программы её последние ходы пропадут.</source>
+        <translation>The game could not be saved on the disk.
+%1
+The game goes on, but its last moves will be lost once the program is closed.</translation>
+    </message>
+    <message>
+        <source>Сохранённую игру прочитать не удалось.
+%1
+</source>
+        <translation>The kept game could not be read.
+%1
+</translation>
+    </message>
+    <message>
+        <source>Файл отложен под именем «%1». Начата новая игра.</source>
+        <translation>The file is set aside as “%1”. A new game has begun.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» оставлен как есть, и эта игра сохраняться не будет.</source>
+        <translation>The file “%1” is left as it is, and this game will not be kept.</translation>
+    </message>
+    <message>
+        <source>0,2 с</source>
+        <translation>0.2 s</translation>
+    </message>
+    <message>
+        <source>1 с</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>3 с</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>10 с</source>
+        <translation>10 s</translation>
+    </message>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Start a new game</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Take back a move</translation>
+    </message>
+    <message>
+        <source>Повторить ход	Ctrl+Y</source>
+        <translation>Replay a move	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Подсказка	Ctrl+H</source>
+        <translation>Hint	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Открыть партию…	Ctrl+O</source>
+        <translation>Open game…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Сохранить партию…	Ctrl+S</source>
+        <translation>Save game…	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Играть с компьютером</source>
+        <translation>Play against the computer</translation>
+    </message>
+    <message>
+        <source>Уровень компьютера</source>
+        <translation>Computer level</translation>
+    </message>
+    <message>
+        <source>Начальный</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Высокий</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Время на ход</source>
+        <translation>Time for a move</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите закрыть программу?</source>
+        <translation>Do you really want to close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleTexts</name>
+    <message>
+        <source>игра окончена</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>ваш ход</source>
+        <translation>your move</translation>
+    </message>
+    <message>
+        <source>ход компьютера</source>
+        <translation>the computer’s move</translation>
+    </message>
+    <message>
+        <source>ход компьютера: верните ещё один ход</source>
+        <translation>the computer’s move: take back one more move</translation>
+    </message>
+    <message>
+        <source>начинает любой игрок</source>
+        <translation>either player begins</translation>
+    </message>
+    <message>
+        <source>ход игрока №%1</source>
+        <translation>player %1 to move</translation>
+    </message>
+</context>
+</TS>

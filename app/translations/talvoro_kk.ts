@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="kk" sourcelanguage="ru">
+<context>
+    <name>BoardLabels</name>
+    <message>
+        <source>игрока №%1</source>
+        <translation>№%1 ойыншының</translation>
+    </message>
+    <message>
+        <source>игрока №%1 (вы)</source>
+        <translation>№%1 ойыншының (сіздің)</translation>
+    </message>
+    <message>
+        <source>игрока №%1 (компьютер)</source>
+        <translation>№%1 ойыншының (компьютердің)</translation>
+    </message>
+    <message>
+        <source>Лунка №%1 %2: %3</source>
+        <translation>%2 №%1 отауы: %3</translation>
+    </message>
+    <message>
+        <source>Туз %1</source>
+        <translation>%1 тұздығы</translation>
+    </message>
+    <message>
+        <source>База %1: %2</source>
+        <translation>%1 қазаны: %2</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>%1-жүріс: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: talvoro [--help] [--version] [--lang kk|en|ru]
+
+Talvoro — игра для двоих: два ряда по девять лунок, 162 шарика.
+Без параметров программа открывает окно игры и продолжает игру,
+оставленную в прошлый раз.
+
+  -h, --help        показать эту справку и выйти
+  --version         показать версию программы и выйти
+  --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
+                    ru — русский; без него — язык, выбранный в меню «Язык»
+</source>
+        <translation>Қолданылуы: talvoro [--help] [--version] [--lang kk|en|ru]
+
+Talvoro — екі адамға арналған ойын: тоғыз отаудан екі қатар, 162 құмалақ.
+Параметрсіз бағдарлама ойын терезесін ашады да, өткен жолы
+қалған ойынды жалғастырады.
+
+  -h, --help        осы анықтаманы көрсетіп, шығу
+  --version         бағдарлама нұсқасын көрсетіп, шығу
+  --lang kk|en|ru   осы жолғы терезе тілі: kk — қазақша, en — English,
+                    ru — русский; онсыз — «Тіл» мәзірінде таңдалған тіл
+</translation>
+    </message>
+    <message>
+        <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
+</source>
+        <translation>talvoro: --lang тек kk, en және ru тілдерін біледі; толығырақ --help айтады.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GameListDialog</name>
+    <message>
+        <source>Выбор партии</source>
+        <translation>Ойынды таңдау</translation>
+    </message>
+    <message>
+        <source>Белые – Чёрные</source>
+        <translation>Ақ жақ – Қара жақ</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Күні</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Нәтиже</translation>
+    </message>
+    <message>
+        <source>Ходов</source>
+        <translation>Жүріс саны</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Ашу</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Болдырмау</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка — Talvoro</source>
+        <translation>Анықтама — Talvoro</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Да</source>
+        <translation>Иә</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Жоқ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>Файл больше 64 МБ: записи партий не бывают такими большими.</source>
+        <translation>Файл 64 МБ-тан үлкен: ойын жазбалары мұндай үлкен болмайды.</translation>
+    </message>
+    <message>
+        <source>Такого файла нет.</source>
+        <translation>Мұндай файл жоқ.</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл.</source>
+        <translation>Бұл файл емес, бума.</translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение этого файла.</source>
+        <translation>Бұл файлды оқуға құқық жоқ.</translation>
+    </message>
+    <message>
+        <source>Файл не удалось прочитать.</source>
+        <translation>Файлды оқу мүмкін болмады.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMessages</name>
+    <message>
+        <source>Ход %1</source>
+        <translation>%1-жүріс</translation>
+    </message>
+    <message>
+        <source>Партия %1, ход %2</source>
+        <translation>%1-ойын, %2-жүріс</translation>
+    </message>
+    <message>
+        <source>Партия %1</source>
+        <translation>%1-ойын</translation>
+    </message>
+    <message>
+        <source>Партия %1 (%2 – %3), ход %4</source>
+        <translation>%1-ойын (%2 – %3), %4-жүріс</translation>
+    </message>
+    <message>
+        <source>Партия %1 (%2 – %3)</source>
+        <translation>%1-ойын (%2 – %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — %3.</source>
+        <translation>%1: «%2» — %3.</translation>
+    </message>
+    <message>
+        <source>Это не текстовая запись партий: в строке %1 стоит нулевой байт, какие бывают только в двоичных файлах.</source>
+        <translation>Бұл ойындардың мәтіндік жазбасы емес: %1-жолда тек екілік файлдарда болатын нөлдік байт тұр.</translation>
+    </message>
+    <message>
+        <source>Текст записан не в кодировке UTF-8: в строке %1 стоит байт, которого в UTF-8 быть не может.</source>
+        <translation>Мәтін UTF-8 кодтауында жазылмаған: %1-жолда UTF-8-те болуы мүмкін емес байт тұр.</translation>
+    </message>
+    <message>
+        <source>В тексте нет ни одной партии.</source>
+        <translation>Мәтінде бірде-бір ойын жоқ.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReader</name>
+    <message>
+        <source>это не ход: ход пишется двумя цифрами от 1 до 9, например 87, 68X или 87(10), а пропуск хода — --</source>
+        <translation>бұл жүріс емес: жүріс 1-ден 9-ға дейінгі екі цифрмен жазылады, мысалы 87, 68X немесе 87(10), ал жүрісті өткізу — --</translation>
+    </message>
+    <message>
+        <source>это не строка заголовка: она пишется так: [Имя &quot;значение&quot;]</source>
+        <translation>бұл тақырып жолы емес: ол былай жазылады: [Атау &quot;мәні&quot;]</translation>
+    </message>
+    <message>
+        <source>строка заголовка обрывается вместе с текстом, запись не закончена</source>
+        <translation>тақырып жолы мәтінмен бірге үзіледі, жазба аяқталмаған</translation>
+    </message>
+    <message>
+        <source>комментарий не закрыт знаком «}» до конца текста, запись обрывается</source>
+        <translation>түсініктеме мәтіннің соңына дейін «}» белгісімен жабылмаған, жазба үзіледі</translation>
+    </message>
+    <message>
+        <source>на этом месте ожидается «%1» или ход чёрных</source>
+        <translation>бұл жерде «%1» немесе қара жақтың жүрісі күтіледі</translation>
+    </message>
+    <message>
+        <source>на этом месте ожидается «%1» или ход белых</source>
+        <translation>бұл жерде «%1» немесе ақ жақтың жүрісі күтіледі</translation>
+    </message>
+    <message>
+        <source>нет результата партии (1-0, 0-1, 1/2-1/2 или *) перед строкой заголовка следующей партии, запись партии оборвана</source>
+        <translation>келесі ойынның тақырып жолының алдында ойын нәтижесі (1-0, 0-1, 1/2-1/2 немесе *) жоқ, ойын жазбасы үзілген</translation>
+    </message>
+    <message>
+        <source>запись партии обрывается после строк заголовка: нет ни ходов, ни результата</source>
+        <translation>ойын жазбасы тақырып жолдарынан кейін үзіледі: жүрістер де, нәтиже де жоқ</translation>
+    </message>
+    <message>
+        <source>запись партии обрывается: в конце нет результата партии (1-0, 0-1, 1/2-1/2 или *)</source>
+        <translation>ойын жазбасы үзіледі: соңында ойын нәтижесі (1-0, 0-1, 1/2-1/2 немесе *) жоқ</translation>
+    </message>
+    <message>
+        <source>строк заголовка здесь быть не может, нужны только ходы</source>
+        <translation>мұнда тақырып жолдары болмайды, тек жүрістер керек</translation>
+    </message>
+    <message>
+        <source>после результата партии текст продолжаться не может</source>
+        <translation>ойын нәтижесінен кейін мәтін жалғаспайды</translation>
+    </message>
+</context>
+<context>
+    <name>RecordReplay</name>
+    <message>
+        <source>белые выиграли</source>
+        <translation>ақ жақ жеңді</translation>
+    </message>
+    <message>
+        <source>чёрные выиграли</source>
+        <translation>қара жақ жеңді</translation>
+    </message>
+    <message>
+        <source>ничья</source>
+        <translation>тең ойын</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n шар|%n шара|%n шаров</source>
+        <translation>
+            <numerusform>%n құмалақ</numerusform>
+            <numerusform>%n құмалақ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>партия уже окончена по правилам (%1), ходов после этого нет</source>
+        <translation>ойын ережелер бойынша аяқталып қойған (%1), одан кейін жүріс жоқ</translation>
+    </message>
+    <message>
+        <source>в лунке %1 у белых нет ни одного шара, ходить ею нельзя</source>
+        <translation>ақ жақтың №%1 отауында бірде-бір құмалақ жоқ, одан жүруге болмайды</translation>
+    </message>
+    <message>
+        <source>в лунке %1 у чёрных нет ни одного шара, ходить ею нельзя</source>
+        <translation>қара жақтың №%1 отауында бірде-бір құмалақ жоқ, одан жүруге болмайды</translation>
+    </message>
+    <message>
+        <source>последний шар падает в лунку %1, а не %2</source>
+        <translation>соңғы құмалақ №%2 отауға емес, №%1 отауға түседі</translation>
+    </message>
+    <message>
+        <source>этот ход не заводит туз, а в записи стоит X</source>
+        <translation>бұл жүріс тұздық алмайды, ал жазбада X тұр</translation>
+    </message>
+    <message>
+        <source>этот ход заводит туз в лунке %1, а в записи нет X</source>
+        <translation>бұл жүріс №%1 отаудан тұздық алады, ал жазбада X жоқ</translation>
+    </message>
+    <message>
+        <source>этот ход не берёт чётного числа шаров, а в записи стоит база (%1)</source>
+        <translation>бұл жүріс жұп санды құмалақ алмайды, ал жазбада қазан (%1) тұр</translation>
+    </message>
+    <message>
+        <source>этот ход берёт %1, в базе становится %2, а в записи нет (%3)</source>
+        <translation>бұл жүріс %1 алады, қазанда %2 болады, ал жазбада (%3) жоқ</translation>
+    </message>
+    <message>
+        <source>после этого хода в базе %1, а не %2</source>
+        <translation>бұл жүрістен кейін қазанда %1 бар, %2 емес</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Файл не удалось записать: %1.</source>
+        <translation>Файлды жазу мүмкін болмады: %1.</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>дискіде орын жоқ</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>диск квотасы таусылды</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>диск тек оқуға арналған</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>дискіде енгізу-шығару қатесі</translation>
+    </message>
+    <message>
+        <source>имя файла слишком длинное</source>
+        <translation>файл атауы тым ұзын</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для этого диска</source>
+        <translation>файл бұл диск үшін тым үлкен</translation>
+    </message>
+    <message>
+        <source>Это папка, а не файл.</source>
+        <translation>Бұл файл емес, бума.</translation>
+    </message>
+    <message>
+        <source>В папке «%1» нельзя создавать файлы.</source>
+        <translation>«%1» бумасында файл жасауға болмайды.</translation>
+    </message>
+    <message>
+        <source>Папки «%1» нет.</source>
+        <translation>«%1» бумасы жоқ.</translation>
+    </message>
+    <message>
+        <source>Нет прав на запись в папку «%1».</source>
+        <translation>«%1» бумасына жазуға құқық жоқ.</translation>
+    </message>
+    <message>
+        <source>Файл защищён от записи.</source>
+        <translation>Файл жазудан қорғалған.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Файл не похож на игру, сохранённую этой программой.</source>
+        <translation>Файл осы бағдарлама сақтаған ойынға ұқсамайды.</translation>
+    </message>
+    <message>
+        <source>Игрок №%1</source>
+        <translation>№%1 ойыншы</translation>
+    </message>
+    <message>
+        <source>Вы</source>
+        <translation>Сіз</translation>
+    </message>
+    <message>
+        <source>Компьютер (мастер)</source>
+        <translation>Компьютер (шебер)</translation>
+    </message>
+    <message>
+        <source>Компьютер (уровень %1)</source>
+        <translation>Компьютер (%1-деңгей)</translation>
+    </message>
+    <message>
+        <source>В партии есть ходы после её окончания.</source>
+        <translation>Ойында ол аяқталғаннан кейінгі жүрістер бар.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Программа уже запущена, но не отвечает.
+Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не испортить игру первой копии. Открыть его можно командой «Открыть партию…».</source>
+        <translation>Бағдарлама іске қосылған, бірақ жауап бермейді.
+Бірінші көшірменің ойынын бүлдірмеу үшін бұл көшірме өз ойынын «%1» деген бөлек файлға сақтайды. Оны «Ойынды ашу…» командасымен ашуға болады.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Победил игрок №1</source>
+        <translation>№1 ойыншы жеңді</translation>
+    </message>
+    <message>
+        <source>Победил игрок №2</source>
+        <translation>№2 ойыншы жеңді</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Тең ойын</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Ойын</translation>
+    </message>
+    <message>
+        <source>Продолжить игру с этой позиции? Ходы после неё будут удалены.</source>
+        <translation>Ойынды осы позициядан жалғастырасыз ба? Одан кейінгі жүрістер өшіріледі.</translation>
+    </message>
+    <message>
+        <source>Подсказка: лунка №%1</source>
+        <translation>Кеңес: №%1 отау</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите закончить текущую игру?</source>
+        <translation>Ағымдағы ойынды шынымен аяқтағыңыз келе ме?</translation>
+    </message>
+    <message>
+        <source>Открыть партию</source>
+        <translation>Ойынды ашу</translation>
+    </message>
+    <message>
+        <source>Записи партий (*.pgn);;Все файлы (*)</source>
+        <translation>Ойын жазбалары (*.pgn);;Барлық файлдар (*)</translation>
+    </message>
+    <message>
+        <source>Партию из файла «%1» открыть нельзя.
+%2</source>
+        <translation>«%1» файлындағы ойынды ашу мүмкін емес.
+%2</translation>
+    </message>
+    <message>
+        <source>Партия %1.pgn</source>
+        <translation>Ойын %1.pgn</translation>
+    </message>
+    <message>
+        <source>Сохранить партию</source>
+        <translation>Ойынды сақтау</translation>
+    </message>
+    <message>
+        <source>Партию не удалось сохранить в файл «%1».
+%2</source>
+        <translation>Ойынды «%1» файлына сақтау мүмкін болмады.
+%2</translation>
+    </message>
+    <message>
+        <source>Игру не удалось сохранить на диск.
+%1
+Игра продолжается, но после закрытия программы её последние ходы пропадут.</source>
+        <translation>Ойынды дискіге сақтау мүмкін болмады.
+%1
+Ойын жалғасады, бірақ бағдарлама жабылғаннан кейін оның соңғы жүрістері жоғалады.</translation>
+    </message>
+    <message>
+        <source>Сохранённую игру прочитать не удалось.
+%1
+</source>
+        <translation>Сақталған ойынды оқу мүмкін болмады.
+%1
+</translation>
+    </message>
+    <message>
+        <source>Файл отложен под именем «%1». Начата новая игра.</source>
+        <translation>Файл «%1» деген атпен бөлек қойылды. Жаңа ойын басталды.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» оставлен как есть, и эта игра сохраняться не будет.</source>
+        <translation>«%1» файлы сол күйінде қалдырылды, бұл ойын сақталмайды.</translation>
+    </message>
+    <message>
+        <source>0,2 с</source>
+        <translation>0,2 с</translation>
+    </message>
+    <message>
+        <source>1 с</source>
+        <translation>1 с</translation>
+    </message>
+    <message>
+        <source>3 с</source>
+        <translation>3 с</translation>
+    </message>
+    <message>
+        <source>10 с</source>
+        <translation>10 с</translation>
+    </message>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Жаңа ойын бастау</translation>
+    </message>
+    <message>
+        <source>Вернуть ход</source>
+        <translation>Жүрісті қайтару</translation>
+    </message>
+    <message>
+        <source>Повторить ход	Ctrl+Y</source>
+        <translation>Жүрісті қайталау	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Подсказка	Ctrl+H</source>
+        <translation>Кеңес	Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Открыть партию…	Ctrl+O</source>
+        <translation>Ойынды ашу…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Сохранить партию…	Ctrl+S</source>
+        <translation>Ойынды сақтау…	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Играть с компьютером</source>
+        <translation>Компьютермен ойнау</translation>
+    </message>
+    <message>
+        <source>Уровень компьютера</source>
+        <translation>Компьютер деңгейі</translation>
+    </message>
+    <message>
+        <source>Начальный</source>
+        <translation>Бастапқы</translation>
+    </message>
+    <message>
+        <source>Средний</source>
+        <translation>Орта</translation>
+    </message>
+    <message>
+        <source>Высокий</source>
+        <translation>Жоғары</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Шебер</translation>
+    </message>
+    <message>
+        <source>Время на ход</source>
+        <translation>Жүріске уақыт</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Шығу</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Анықтама</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Бағдарлама туралы</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Тіл</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите закрыть программу?</source>
+        <translation>Бағдарламаны шынымен жапқыңыз келе ме?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleTexts</name>
+    <message>
+        <source>игра окончена</source>
+        <translation>ойын аяқталды</translation>
+    </message>
+    <message>
+        <source>ваш ход</source>
+        <translation>сіздің жүрісіңіз</translation>
+    </message>
+    <message>
+        <source>ход компьютера</source>
+        <translation>компьютердің жүрісі</translation>
+    </message>
+    <message>
+        <source>ход компьютера: верните ещё один ход</source>
+        <translation>компьютердің жүрісі: тағы бір жүрісті қайтарыңыз</translation>
+    </message>
+    <message>
+        <source>начинает любой игрок</source>
+        <translation>кез келген ойыншы бастайды</translation>
+    </message>
+    <message>
+        <source>ход игрока №%1</source>
+        <translation>№%1 ойыншының жүрісі</translation>
+    </message>
+</context>
+</TS>
