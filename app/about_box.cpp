@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "language.h"
 #include "scoped_flag.h"
 
 namespace {
@@ -29,8 +30,9 @@ QPixmap TForm2::PictureFor(qreal ratio) {
     const bool doubled = ratio > 1.0;
     QPixmap& cached = doubled ? doubledPicture_ : picture_;
     if (cached.isNull()) {
-        cached = QPixmap(doubled ? QStringLiteral(":/art/about@2x.jpg")
-                                 : QStringLiteral(":/art/about.jpg"));
+        cached =
+            QPixmap(LanguageResource(QStringLiteral(":/art/about"),
+                                     doubled ? QStringLiteral("@2x.jpg") : QStringLiteral(".jpg")));
         cached.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     }
     return cached;
@@ -85,4 +87,16 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The picture of the language spoken now; an open box shows it at once.
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        picture_ = QPixmap();
+        doubledPicture_ = QPixmap();
+        if (isVisible()) {
+            Image1->setPixmap(PictureFor(devicePixelRatioF()));
+        }
+    }
+    QDialog::changeEvent(event);
 }

@@ -1,12 +1,19 @@
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <algorithm>
 
+#include "language.h"
+
 namespace {
+struct HelpWindow {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+};
+
 constexpr int kWidth = 560;
 constexpr int kHeight = 620;
 constexpr int kNarrowest = 400;  // narrower than this the text reads badly
@@ -40,15 +47,11 @@ void THelpSystem::ShowContents() {
         window_->setObjectName("helpWindow");
         // The help window alone never keeps the program running.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
-        window_->setWindowTitle(QStringLiteral("Справка — Talvoro"));
         window_->setOpenExternalLinks(false);
         window_->document()->setDocumentMargin(kMargin);
         window_->resize(kWidth, kHeight);
         PlaceBesideMainWindow();
-        QFile text(QStringLiteral(":/help/rules.html"));
-        if (text.open(QIODevice::ReadOnly)) {
-            window_->setHtml(QString::fromUtf8(text.readAll()));
-        }
+        Retranslate();
     }
     window_->show();
     window_->raise();
@@ -76,4 +79,16 @@ void THelpSystem::PlaceBesideMainWindow() {
     // adds, may overlap by a few pixels where the screen is tight.
     window_->setGeometry(
         HelpPlaceBeside(mainWindow_->screen()->availableGeometry(), mainWindow_->frameGeometry()));
+}
+
+// The help page of the language spoken, from its top.
+void THelpSystem::Retranslate() {
+    if (!window_) {
+        return;
+    }
+    window_->setWindowTitle(HelpWindow::tr("Справка — Talvoro"));
+    QFile text(LanguageResource(QStringLiteral(":/help/rules"), QStringLiteral(".html")));
+    if (text.open(QIODevice::ReadOnly)) {
+        window_->setHtml(QString::fromUtf8(text.readAll()));
+    }
 }

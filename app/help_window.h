@@ -27,6 +27,10 @@ public:
     // The window the help opens beside, so that it does not cover it.
     void SetMainWindow(QWidget* window);
 
+    // Shows the title and the rules in the language spoken now, if the
+    // window is open.
+    void Retranslate();
+
 private:
     void ShowContents();
     void PlaceBesideMainWindow();

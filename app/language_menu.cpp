@@ -52,9 +52,9 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-// Everything the window says: the menu, the title, the views' labels and
-// the list's rows as a screen reader reads them. The boxes say their own
-// texts again themselves.
+// Everything the window says: the menu, the title, the views' labels, the
+// list's rows as a screen reader reads them, and the help if it is open.
+// The about box and the boxes say their own texts again themselves.
 void TForm1::Retranslate() {
     RetranslateMenu();
     ShowLanguage();
@@ -62,4 +62,5 @@ void TForm1::Retranslate() {
     setWindowTitle(WindowTitle(shownTitle_));
     LabelBoardViews();
     lvRep->Relabel();
+    Help.Retranslate();
 }
