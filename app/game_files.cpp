@@ -122,7 +122,8 @@ bool TForm1::SaveGameFile(const QString& path) {
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
     TText why;
-    if (!WriteRecordFile(path, WriteGameRecords({RecordOf(game_, RecordDateToday())}), why)) {
+    if (!WriteRecordFile(
+            path, WriteGameRecords({RecordOf(game_, RecordDateToday(), TranslatedSource)}), why)) {
         const QString name = QFileInfo(path).fileName();
         ShowNotice(this, ProgramTitle, [name, why] {
             return tr("Партию не удалось сохранить в файл «%1».\n%2").arg(name, why());

@@ -74,7 +74,7 @@ void TForm1::KeepGame() {
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     TText why;
-    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday()), why)) {
+    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday(), TranslatedSource), why)) {
         // The game goes on; the person is told once a run.
         qWarning("The game could not be kept: %s", qUtf8Printable(why()));
         if (!keepFailureSaid_) {
