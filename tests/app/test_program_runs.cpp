@@ -98,6 +98,59 @@ private slots:
         QVERIFY(program.readAllStandardError().isEmpty());
     }
 
+    // --lang chooses the language of the answer, before Qt too, over the
+    // one remembered from the menu; a code the program does not know is a
+    // mistake, told on the standard error in the language it would speak.
+    void theLanguageAskedForOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("remembered");  // "language" in the settings
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // the start of what it prints
+        QTest::addColumn<QString>("err");
+        QTest::newRow("kk") << QStringList{"--lang", "kk", "--help"} << "" << 0
+                            << QStringLiteral("Қолданылуы: talvoro") << "";
+        QTest::newRow("en, after the usage, with =") << QStringList{"--help", "--lang=en"} << ""
+                                                     << 0 << QStringLiteral("Usage: talvoro") << "";
+        QTest::newRow("remembered")
+            << QStringList{"--help"} << "en" << 0 << QStringLiteral("Usage: talvoro") << "";
+        QTest::newRow("over the remembered one")
+            << QStringList{"--lang", "ru", "--help"} << "kk" << 0
+            << QStringLiteral("Использование: talvoro") << "";
+        QTest::newRow("unknown") << QStringList{"--lang", "de"} << "" << 2 << ""
+                                 << QStringLiteral("talvoro: --lang знает только kk, en и ru");
+        QTest::newRow("missing, in the remembered language")
+            << QStringList{"--lang"} << "kk" << 2 << ""
+            << QStringLiteral("talvoro: --lang тек kk, en және ru");
+        QTest::newRow("the version is the same") << QStringList{"--lang", "kk", "--version"} << ""
+                                                 << 0 << QStringLiteral("talvoro 1.") << "";
+    }
+
+    void theLanguageAskedForOnTheCommandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, remembered);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const QString home = dir_.filePath(QStringLiteral("lang-") + QTest::currentDataTag());
+        if (!remembered.isEmpty()) {
+            QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/talvoro")));
+            QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[General]\nlanguage=" + remembered.toUtf8() + "\n");
+        }
+        QProcess program;
+        program.setProcessEnvironment(Environment(home, false));
+        program.start(kProgram, arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        const QString complained = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
+        QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
+                 qPrintable(complained));
+    }
+
     // A second copy with the same home hands over to the first and ends
     // with status 0, before its window would play; the first plays on, its
     // kept game untouched. Another home is another copy.
