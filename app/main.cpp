@@ -19,6 +19,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "single_instance.h"
+#include "text_fit_probe.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    StartTextFitProbe(&app);
     TForm1 form1;
     form1.RestoreSession();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {

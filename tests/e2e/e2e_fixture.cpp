@@ -40,11 +40,13 @@ void E2eTest::TearDown() {
     }
 }
 
-TProgramUnderTest& E2eTest::Start(const std::map<std::string, std::string>& extraEnv) {
+TProgramUnderTest& E2eTest::Start(const std::map<std::string, std::string>& extraEnv,
+                                  const std::vector<std::string>& arguments) {
     app_.reset();
     ++starts_;
     Note("start the program (" + std::to_string(starts_) + ")");
-    app_ = std::make_unique<TProgramUnderTest>(*x_, E2eConfig().program, workDir_, extraEnv);
+    app_ = std::make_unique<TProgramUnderTest>(*x_, E2eConfig().program, workDir_, extraEnv,
+                                               arguments);
     if (app_->WaitMainWindow().id == 0) {
         // Nothing the test goes on to do would mean anything.
         throw std::runtime_error("the main window never showed the board (see " + workDir_ +

@@ -24,8 +24,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program (again) and waits for its board.
-    TProgramUnderTest& Start(const std::map<std::string, std::string>& extraEnv = {});
+    // Starts the program (again), with `arguments` on its command line,
+    // and waits for its board.
+    TProgramUnderTest& Start(const std::map<std::string, std::string>& extraEnv = {},
+                             const std::vector<std::string>& arguments = {});
     // The same with the animations ten times quicker, where the test is
     // about the commands, not about input that meets the animations.
     TProgramUnderTest& StartQuick() { return Start({{"TALVORO_DELAY_SCALE", "0.1"}}); }

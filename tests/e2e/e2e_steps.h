@@ -14,7 +14,7 @@ inline const std::string kQuestion = "Игра";
 inline const std::string kNotice = "Talvoro";
 
 // Menu places: the title, then the item (separators not counted).
-enum : int { kGameMenu = 0, kHelpMenu = 1 };
+enum : int { kGameMenu = 0, kHelpMenu = 1, kLanguageMenu = 2 };
 enum : int {
     kNewGame = 0,
     kTakeBack = 1,

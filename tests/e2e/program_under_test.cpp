@@ -30,7 +30,8 @@ bool HoldsAllBalls(const TShownBoard& shown) {
 
 TProgramUnderTest::TProgramUnderTest(TXSession& x, const std::string& program,
                                      const std::string& workDir,
-                                     const std::map<std::string, std::string>& extraEnv)
+                                     const std::map<std::string, std::string>& extraEnv,
+                                     const std::vector<std::string>& arguments)
     : x_(x) {
     // A fresh home: nothing the program keeps between runs leaks in.
     const std::string home = workDir + "/home";
@@ -53,8 +54,9 @@ TProgramUnderTest::TProgramUnderTest(TXSession& x, const std::string& program,
     for (const auto& [name, value] : extraEnv) {
         env[name] = value;
     }
-    process_ = std::make_unique<TChildProcess>(std::vector<std::string>{program}, env,
-                                               workDir + "/program.log");
+    std::vector<std::string> command{program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    process_ = std::make_unique<TChildProcess>(command, env, workDir + "/program.log");
 }
 
 std::optional<TWindowInfo> TProgramUnderTest::MainWindow() {

@@ -15,9 +15,10 @@
 class TProgramUnderTest {
 public:
     // Starts `program` with a fresh home and settings under `workDir`;
-    // `extraEnv` is added to its environment.
+    // `extraEnv` is added to its environment, `arguments` to its command line.
     TProgramUnderTest(TXSession& x, const std::string& program, const std::string& workDir,
-                      const std::map<std::string, std::string>& extraEnv = {});
+                      const std::map<std::string, std::string>& extraEnv = {},
+                      const std::vector<std::string>& arguments = {});
 
     TChildProcess& Process() { return *process_; }
     Display* Dpy() const { return x_.Dpy(); }

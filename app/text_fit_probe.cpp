@@ -1,0 +1,191 @@
+#include "text_fit_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Room a window manager's frame takes from a title: the buttons and the
+// icon beside it.
+constexpr int kTitleFrameRoom = 120;
+
+// A shown window is measured once it is exposed, looked for this often.
+constexpr int kPlacingPauseMs = 100;
+constexpr int kPlacingTries = 30;
+
+QString Plain(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
+}
+
+class TTextFitProbe : public QObject {
+public:
+    TTextFitProbe(QObject* owner, const QString& path) : QObject(owner), file_(path) {
+        file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) {
+                MeasureWhenPlaced(widget, kPlacingTries);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Measures `window` once it is on the screen: laid out, placed and
+    // framed by the window manager, which may take a while after the show.
+    void MeasureWhenPlaced(QWidget* window, int tries) {
+        QPointer<QWidget> shown(window);
+        QTimer::singleShot(kPlacingPauseMs, this, [this, shown, tries] {
+            if (!shown || !shown->isVisible()) {
+                return;
+            }
+            const QWindow* handle = shown->windowHandle();
+            if ((handle == nullptr || !handle->isExposed()) && tries > 1) {
+                MeasureWhenPlaced(shown, tries - 1);
+                return;
+            }
+            Measure(shown);
+        });
+    }
+
+    void Say(const char* place, int needed, int has, const QString& text) {
+        QTextStream out(&file_);
+        out << place << '\t' << (needed <= has ? "ok" : "CUT") << '\t' << needed << '\t' << has
+            << '\t' << Plain(text) << '\n';
+        out.flush();
+        file_.flush();
+    }
+
+    void Measure(QWidget* window) {
+        const Qt::WindowType type = window->windowType();
+        if (type != Qt::Popup && type != Qt::ToolTip && !window->windowTitle().isEmpty()) {
+            Say("title",
+                window->fontMetrics().horizontalAdvance(window->windowTitle()) + kTitleFrameRoom,
+                window->frameGeometry().width(), window->windowTitle());
+        }
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            MeasureMenu(menu);
+        }
+        for (auto* bar : window->findChildren<QMenuBar*>()) {
+            MeasureMenuBar(bar);
+        }
+        QList<QLabel*> labels = window->findChildren<QLabel*>();
+        if (auto* label = qobject_cast<QLabel*>(window)) {
+            labels << label;  // a tool tip is a label itself
+        }
+        for (QLabel* label : labels) {
+            MeasureLabel(label);
+        }
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            MeasureButton(button);
+        }
+        for (auto* header : window->findChildren<QHeaderView*>()) {
+            MeasureHeader(header);
+        }
+        QList<QTextBrowser*> browsers = window->findChildren<QTextBrowser*>();
+        if (auto* browser = qobject_cast<QTextBrowser*>(window)) {
+            browsers << browser;
+        }
+        for (QTextBrowser* browser : browsers) {
+            const QScrollBar* across = browser->horizontalScrollBar();
+            Say("help", browser->viewport()->width() + across->maximum(),
+                browser->viewport()->width(), browser->documentTitle() + browser->windowTitle());
+        }
+    }
+
+    void MeasureMenu(QMenu* menu) {
+        const QRect screen =
+            menu->screen() != nullptr ? menu->screen()->geometry() : QRect(menu->geometry());
+        int has = menu->width();
+        if (!screen.contains(menu->geometry())) {
+            has = std::min(has, screen.intersected(menu->geometry()).width());
+        }
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                items << action->text();
+            }
+        }
+        Say("menu", menu->sizeHint().width(), has, items.join(QStringLiteral(" | ")));
+    }
+
+    void MeasureMenuBar(QMenuBar* bar) {
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            const int needed = bar->fontMetrics().horizontalAdvance(action->text());
+            const bool inside = !place.isEmpty() && bar->rect().contains(place);
+            Say("menubar", needed, inside ? place.width() : 0, action->text());
+        }
+    }
+
+    void MeasureLabel(QLabel* label) {
+        if (label->text().isEmpty() || !label->isVisible()) {
+            return;
+        }
+        if (label->wordWrap()) {
+            // Wrapped, a text needs height.
+            Say("label", label->heightForWidth(label->width()), label->height(), label->text());
+        } else {
+            Say("label", label->minimumSizeHint().width(), label->width(), label->text());
+        }
+    }
+
+    void MeasureButton(QAbstractButton* button) {
+        if (button->text().isEmpty() || !button->isVisible()) {
+            return;
+        }
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QFontMetrics metrics = button->fontMetrics();
+        const QSize text(metrics.horizontalAdvance(button->text()), metrics.height());
+        const int needed =
+            button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
+        Say("button", needed, button->width(), button->text());
+    }
+
+    void MeasureHeader(QHeaderView* header) {
+        // Qt's own file dialog, where the desktop offers none, sizes its
+        // list itself, and its captions are Qt's, the same in every language.
+        if (!header->isVisible() || qobject_cast<QFileDialog*>(header->window()) != nullptr) {
+            return;
+        }
+        for (int section = 0; section < header->count(); ++section) {
+            const QString caption =
+                header->model()->headerData(section, header->orientation()).toString();
+            Say("header", header->sectionSizeHint(section), header->sectionSize(section), caption);
+        }
+    }
+
+    QFile file_;
+};
+
+}  // namespace
+
+void StartTextFitProbe(QObject* owner) {
+    const QString path = qEnvironmentVariable("TALVORO_TEXT_FIT");
+    if (!path.isEmpty()) {
+        new TTextFitProbe(owner, path);  // owned by `owner`
+    }
+}

@@ -1,0 +1,234 @@
+// The window in each of its languages, chosen with --lang, taken once
+// through every place that shows text: the title, the menus and their
+// submenus, the about box and the help, a cell's tool tip, a question, the
+// file dialog, a notice with a sentence of the record reader and the list
+// of games. Where the text is is read from the screen; whether each text
+// fits its place is measured by the program itself (TALVORO_TEXT_FIT,
+// app/text_fit_probe.h) with the fonts and the server it draws on: a cut
+// word is a few pixels that no picture comparison would tell from a whole
+// one, while the widths of a text and of its room tell it exactly. Then
+// the menu "Язык" changes the language at once, and the next start without
+// --lang keeps that choice.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "e2e_steps.h"
+#include "notice_text.h"
+
+namespace {
+
+struct TLanguagePass {
+    const char* code;
+    int menuPlace;          // its item in the menu "Язык"
+    const char* title;      // the main window's, the person to move
+    const char* question;   // the question boxes' caption
+    const char* openTitle;  // the file dialog's
+    const char* gameListTitle;
+    const char* helpTitle;
+    std::set<std::string> menuBar;
+    const char* refusal;  // the notice on a record the reader refuses
+    int next;             // the pass whose language the menu changes to at the end
+};
+
+const TLanguagePass kPasses[] = {
+    {"ru",
+     0,
+     "Talvoro — ваш ход",
+     "Игра",
+     "Открыть партию",
+     "Выбор партии",
+     "Справка — Talvoro",
+     {"Игра", "Справка", "Язык"},
+     "Партию из файла «refused.pgn» открыть нельзя.\n"
+     "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, "
+     "а в записи нет (10).",
+     1},
+    {"kk",
+     1,
+     "Talvoro — сіздің жүрісіңіз",
+     "Ойын",
+     "Ойынды ашу",
+     "Ойынды таңдау",
+     "Анықтама — Talvoro",
+     {"Ойын", "Анықтама", "Тіл"},
+     "«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
+     "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, қазанда 10 құмалақ болады, "
+     "ал жазбада (10) жоқ.",
+     2},
+    {"en",
+     2,
+     "Talvoro — your move",
+     "Game",
+     "Open game",
+     "Choose a game",
+     "Help — Talvoro",
+     {"Game", "Help", "Language"},
+     "The game in the file “refused.pgn” cannot be opened.\n"
+     "Game 1 (a – ?), move 1: “87” — this move takes 10 balls, making 10 balls in the base, "
+     "but the record has no (10).",
+     0},
+};
+
+void PrintTo(const TLanguagePass& pass, std::ostream* out) {
+    *out << pass.code;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << text;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Waits for a window titled `title`, gives the probe time to measure it.
+std::optional<TWindowInfo> WaitMeasured(TProgramUnderTest& app, const std::string& title) {
+    auto window = app.WaitWindow(title, 20000);
+    SleepMs(400);
+    return window;
+}
+
+// Ctrl+O, the dialog titled `title` measured, `path` typed into its name
+// field, Return.
+::testing::AssertionResult OpenThroughDialog(TProgramUnderTest& app, const std::string& title,
+                                             const std::string& path) {
+    CtrlKey(app.Dpy(), XK_o, 80);
+    const auto dialog = WaitMeasured(app, "");
+    if (!dialog || dialog->title.rfind(title, 0) != 0) {
+        return ::testing::AssertionFailure()
+               << "no dialog \"" << title << "\" came up"
+               << (dialog ? ", but \"" + dialog->title + "\"" : std::string());
+    }
+    CtrlKey(app.Dpy(), XK_a, 40);
+    TypeText(app.Dpy(), path);
+    SleepMs(200);
+    PressChord(app.Dpy(), {}, XK_Return, 40);
+    return ::testing::AssertionSuccess();
+}
+
+// The title of the main window once it says `title`, or what it says after
+// a wait.
+std::string WaitTitle(TProgramUnderTest& app, const std::string& title) {
+    std::string shown;
+    for (const long long end = NowMs() + 10000; NowMs() < end; SleepMs(50)) {
+        shown = app.MainWindow().value_or(TWindowInfo{}).title;
+        if (shown == title) {
+            break;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+class Languages : public E2eTest, public ::testing::WithParamInterface<TLanguagePass> {};
+
+TEST_P(Languages, EveryTextFitsItsPlace) {
+    // The frames and their titles are the window manager's: this runs in
+    // the suite's mode with one.
+    if (!WithWindowManager()) {
+        GTEST_SKIP() << "the titles are measured in frames";
+    }
+    const TLanguagePass pass = GetParam();
+    const std::string report = workDir_ + "/text-fit-" + pass.code + ".txt";
+    const std::string games = workDir_ + "/two-games.pgn";
+    WriteFile(games,
+              "[White \"abeke93\"]\n[Black \"maks95\"]\n\n1. 87(10) *\n\n"
+              "[White \"Айгерим\"]\n[Black \"Ержан\"]\n\n1. 87(10) 87(10) *\n");
+    const std::string refused = workDir_ + "/refused.pgn";
+    WriteFile(refused, "[White \"a\"]\n\n1. 87 *\n");
+
+    TProgramUnderTest& app = Start({{"TALVORO_DELAY_SCALE", "0.1"}, {"TALVORO_TEXT_FIT", report}},
+                                   {"--lang", pass.code});
+    EXPECT_EQ(WaitTitle(app, pass.title), pass.title);
+
+    Note("the menus and their submenus, by keys");
+    ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kLevels, 0}));
+    ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kMoveTime, 1}));
+    ASSERT_TRUE(app.ChooseByKeys(kLanguageMenu, {pass.menuPlace}));
+    Note("the about box");
+    ASSERT_TRUE(app.ChooseByKeys(kHelpMenu, {kAboutItem}));
+    const auto about = WaitMeasured(app, "");
+    ASSERT_TRUE(about);
+    ClickAt(Dpy(), about->x + about->width / 2, about->y + about->height / 2);
+    ASSERT_TRUE(app.WaitNoOtherWindow(10000));
+    Note("the help");
+    ASSERT_TRUE(app.ChooseByKeys(kHelpMenu, {kRulesItem}));
+    const auto help = WaitMeasured(app, pass.helpTitle);
+    ASSERT_TRUE(help);
+    RequestClose(Dpy(), help->id);
+    ASSERT_TRUE(app.WaitNoOtherWindow(10000));
+
+    Note("a cell's tool tip");
+    MovePointer(Dpy(), app.BoardLeft() + CellCentreX(3), app.BoardTop() + CellCentreY(3));
+    SleepMs(1500);
+    Note("a move, then Ctrl+R and its question");
+    TExpectedGame replay;
+    ASSERT_TRUE(PlayAndCheck(app, replay, 3));
+    CtrlKey(Dpy(), XK_r, 80);
+    ASSERT_TRUE(WaitMeasured(app, pass.question));
+    ASSERT_TRUE(app.AnswerBox(pass.question, "Нет"));
+    CtrlKey(Dpy(), XK_r, 80);
+    ASSERT_TRUE(app.AnswerBox(pass.question, "Да"));
+
+    Note("Ctrl+O, a record the reader refuses, the notice");
+    ASSERT_TRUE(OpenThroughDialog(app, pass.openTitle, refused));
+    ASSERT_TRUE(WaitMeasured(app, kNotice));
+    EXPECT_EQ(NoticeText(app, kNotice), pass.refusal);
+    ASSERT_TRUE(app.AnswerBox(kNotice, "OK"));
+    ASSERT_TRUE(app.WaitNoOtherWindow(10000));
+
+    Note("Ctrl+O, a file of two games, the list");
+    ASSERT_TRUE(OpenThroughDialog(app, pass.openTitle, games));
+    ASSERT_TRUE(WaitMeasured(app, pass.gameListTitle));
+    PressChord(Dpy(), {}, XK_Escape, 40);
+    ASSERT_TRUE(app.WaitNoOtherWindow(10000));
+
+    // Every text measured fits; every kind of place was there to measure.
+    std::map<std::string, int> places;
+    std::set<std::string> menuBar;
+    std::ostringstream cut;
+    for (const std::string& line : Lines(report)) {
+        const std::string place = line.substr(0, line.find('\t'));
+        places[place]++;
+        if (place == "menubar") {
+            menuBar.insert(line.substr(line.rfind('\t') + 1));
+        }
+        if (line.find("\tCUT\t") != std::string::npos) {
+            cut << line << "\n";
+        }
+    }
+    EXPECT_TRUE(cut.str().empty()) << "cut in " << pass.code << ":\n" << cut.str();
+    EXPECT_EQ(menuBar, pass.menuBar);
+    EXPECT_GE(places["title"], 6);    // the window, the about box, the help, a question,
+                                      // the file dialog, a notice, the list
+    EXPECT_GE(places["menubar"], 3);  // the menu bar's three titles
+    EXPECT_GE(places["menu"], 6);     // those three, the levels, the times
+    EXPECT_GE(places["label"], 3);    // the two boxes' texts, the tool tip
+    EXPECT_GE(places["button"], 4);   // OK, Yes, No, Open, Cancel
+    EXPECT_GE(places["header"], 4);   // the list of games
+    EXPECT_GE(places["help"], 1);
+
+    const TLanguagePass& next = kPasses[pass.next];
+    Note(std::string("the menu \"Язык\": ") + next.code);
+    ASSERT_TRUE(app.ChooseByKeys(kLanguageMenu, {next.menuPlace}));
+    EXPECT_EQ(WaitTitle(app, next.title), next.title) << "the title follows at once";
+    RequestClose(Dpy(), app.MainWindow()->id);
+    ASSERT_TRUE(app.AnswerBox(next.question, "Да"));
+    ASSERT_EQ(app.Process().WaitExit(20000).value_or(-1), 0);
+
+    Note("started again without --lang: the language chosen in the menu");
+    TProgramUnderTest& again = Start();
+    EXPECT_EQ(WaitTitle(again, next.title), next.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Languages, ::testing::ValuesIn(kPasses));
