@@ -3,8 +3,10 @@
 # window. Usage: scripts/screenshot.sh [output.png]   (default docs/screenshot.png)
 # Optional: CLICKS="2 5 7" clicks those cells of the lower row first, so the
 # picture shows a game under way; SCALE=2 takes the picture at a device
-# pixel ratio of 2 (QT_SCALE_FACTOR), on a screen twice the size. Where
-# openbox is installed it frames the window, so the picture shows the title.
+# pixel ratio of 2 (QT_SCALE_FACTOR), on a screen twice the size;
+# WINDOW_LANG=kk (or en, ru) shows the window in that language (--lang).
+# Where openbox is installed it frames the window, so the picture shows
+# the title.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshot.png}"
@@ -23,6 +25,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target talvoro -- -j"$(nproc)"
 
 scale="${SCALE:-1}"
+lang_args=()
+if [ -n "${WINDOW_LANG:-}" ]; then
+    lang_args=(--lang "$WINDOW_LANG")
+fi
 # A throwaway home: no kept game or remembered settings of the person who
 # runs this, and none left behind.
 home="$(mktemp -d)"
@@ -38,7 +44,7 @@ xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FA
         wm=$!
         sleep 1
     fi
-    build/app/talvoro &
+    build/app/talvoro '"${lang_args[*]}"' &
     app=$!
     # The title begins with the program name and goes on with whose turn it is.
     id=""
