@@ -29,6 +29,8 @@ TMoveList::TMoveList(QWidget* parent) : QTreeWidget(parent) {
     // margin plus one pixel on each side (the item delegate's text margin).
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     captionWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("000:")) + 2 * margin + 2;
+    markWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("??")) + 2 * margin + 2;
+    scoreWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("\u221200,0")) + 2 * margin + 2;
     header()->setMinimumSectionSize(1);
     header()->setStretchLastSection(false);
     FitColumns();
@@ -72,7 +74,7 @@ void TMoveList::ColourRow(QTreeWidgetItem* row) {
     }
     const int index = row->treeWidget()->indexOfTopLevelItem(row);
     const QBrush background(index % 2 == 1 ? kOddRow : kEvenRow);
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < row->treeWidget()->columnCount(); ++column) {
         row->setBackground(column, background);
     }
 }
@@ -92,5 +94,12 @@ void TMoveList::FitColumns() {
     const int visible = viewport()->width();
     const int caption = std::min(captionWidth_, visible);
     setColumnWidth(0, caption);
+    if (ShowsAnalysis()) {
+        const int text = std::max(visible - caption - markWidth_ - scoreWidth_, 0);
+        setColumnWidth(1, text);
+        setColumnWidth(2, markWidth_);
+        setColumnWidth(3, scoreWidth_);
+        return;
+    }
     setColumnWidth(1, visible - caption);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class TGame;
+struct TAnalysedGame;
 
 class TMoveList : public QTreeWidget {
     Q_OBJECT
@@ -16,6 +17,13 @@ public:
     // `first` on (counted from 1) shown afresh; scrolls to a new last row.
     // Says nothing of it to the selection's listeners.
     void ShowMoves(const TGame& game, int32_t first);
+
+    // Shows the analysis of the moves it judges (AnalysedMoveCount) beside
+    // them: a column of marks and a column of the scores after each move,
+    // for player 1, with the analysis in each row's tool tip. With nothing
+    // to show, the list has its two columns only, as for any game.
+    void ShowAnalysis(const TGame& game, const TAnalysedGame* analysed);
+    bool ShowsAnalysis() const { return columnCount() > 2; }
 
     // Rows are white and silver by their index. Rows come and go only at
     // the end of the list, so a row's index, and with it its colour, never
@@ -30,4 +38,6 @@ private:
     void FitColumns();
 
     int captionWidth_ = 0;
+    int markWidth_ = 0;  // the columns of an analysed game
+    int scoreWidth_ = 0;
 };
