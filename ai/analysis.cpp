@@ -47,9 +47,13 @@ EMoveMark MarkOf(int32_t before, int32_t after, int32_t best, int32_t played) {
     if (played == 0 || best == 0 || played == best) {
         return EMoveMark::None;
     }
-    if ((IsWonScore(before) && !IsWonScore(after)) ||
-        (IsLostScore(after) && !IsLostScore(before))) {
-        return EMoveMark::Blunder;
+    // A forced win missed while still ten balls ahead, or a forced loss met
+    // from ten balls behind, changes no result: only the balls count then.
+    if (IsWonScore(before) && !IsWonScore(after)) {
+        return after < kBlunderLoss ? EMoveMark::Blunder : EMoveMark::None;
+    }
+    if (IsLostScore(after) && !IsLostScore(before)) {
+        return before > -kBlunderLoss ? EMoveMark::Blunder : EMoveMark::None;
     }
     if (IsWonScore(after) || IsLostScore(before)) {
         return EMoveMark::None;  // still won, or lost anyway: the balls do not count

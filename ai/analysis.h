@@ -52,7 +52,8 @@ struct TMoveAnalysis {
 
 // The mark of a move that was `played`, given the scores and the best
 // move: none for the best move itself and for a pass; "??" for a won game
-// let go or a lost one walked into; else by the balls lost.
+// let go (less than ten balls ahead after it) or a lost one walked into
+// (from less than ten balls behind); else by the balls lost.
 EMoveMark MarkOf(int32_t before, int32_t after, int32_t best, int32_t played);
 
 // Whether a score is a decided game, won or lost.

@@ -61,8 +61,10 @@ TEST(Analysis, MarksByWhatTheMoveLost) {
         {"the best move itself, whatever the scores say", 300, -900, 4, 4, EMoveMark::None},
         {"a pass", 300, -900, 0, 0, EMoveMark::None},
         {"better than the best", -200, 300, 3, 4, EMoveMark::None},
-        {"a won game let go", kWon, 3000, 3, 4, EMoveMark::Blunder},
-        {"a lost game walked into", -3000, kLost, 3, 4, EMoveMark::Blunder},
+        {"a won game let go", kWon, 999, 3, 4, EMoveMark::Blunder},
+        {"a won game let go, ten balls ahead still", kWon, 1000, 3, 4, EMoveMark::None},
+        {"a lost game walked into", -999, kLost, 3, 4, EMoveMark::Blunder},
+        {"a lost game walked into from ten balls behind", -1000, kLost, 3, 4, EMoveMark::None},
         {"won still, if slower", kWon, kWon - 20, 3, 4, EMoveMark::None},
         {"lost anyway", kLost, kLost + 8, 3, 4, EMoveMark::None},
     };
@@ -92,7 +94,7 @@ TEST(Analysis, AKnownBlunderIsMarked) {
 TEST(Analysis, AFixedDepthGivesTheSameAnalysisEveryTime) {
     const std::vector<TMoveRecord> moves = MovesOf(RandomCells(5, 60));
     TAnalysisLimits limits;
-    limits.Depth = 4;
+    limits.Depth = 6;
     limits.TableMegabytes = 4;
     limits.Threads = 1;
     const std::optional<TGameAnalysis> first = AnalyseGame(moves, limits);
@@ -103,6 +105,26 @@ TEST(Analysis, AFixedDepthGivesTheSameAnalysisEveryTime) {
         marked += move.Mark != EMoveMark::None ? 1 : 0;
     }
     EXPECT_GT(marked, 0) << "random moves make mistakes";
+    // Nothing searched before counts: each position scores as it does for
+    // a master that never searched anything else.
+    TGameReplay replay;
+    std::vector<TGameState> earlier;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        TGameState before = replay.Position();
+        if (!PlayableCells(before).empty()) {
+            TMaster fresh(1);
+            TMasterLimits depth;
+            depth.TimeMs = TMasterLimits::kNoTimeLimit;
+            depth.MaxDepth = limits.Depth;
+            TSearchInfo found;
+            fresh.ChooseMove(before, earlier, depth,
+                             [&found](const TSearchInfo& info) { found = info; });
+            EXPECT_EQ(first->Moves[i].Before, found.Score) << "move " << i + 1;
+            EXPECT_EQ(first->Moves[i].Best, found.BestMove) << "move " << i + 1;
+        }
+        earlier.push_back(before);
+        replay.Play(moves[i].Player, moves[i].StartNumber);
+    }
     limits.Threads = 2;
     for (int run = 0; run < 2; ++run) {
         const std::optional<TGameAnalysis> again = AnalyseGame(moves, limits);
