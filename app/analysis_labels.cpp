@@ -42,6 +42,17 @@ QString ScoreLabel(int32_t score) {
     return (score > 0 ? QStringLiteral("+") : kMinus) + balls;
 }
 
+QString BallsLabel(int32_t score) {
+    if (IsWonScore(score) || IsLostScore(score)) {
+        return ScoreLabel(score);
+    }
+    const int32_t balls = (std::abs(score) + 50) / 100;
+    if (balls == 0) {
+        return QStringLiteral("0");
+    }
+    return (score > 0 ? QStringLiteral("+") : kMinus) + QString::number(balls);
+}
+
 QString MoveAnalysisLabel(const TMoveAnalysis& move, int32_t played) {
     QString text = QStringLiteral("Оценка за ходившего: до хода %1, после хода %2.")
                        .arg(MoverScore(move.Before), MoverScore(move.After));

@@ -9,6 +9,8 @@
 
 // "+1,5", "−12,0", "0,0"; a decided game "+∞" or "−∞".
 QString ScoreLabel(int32_t score);
+// The same in whole balls, for the list's narrow column: "+2", "−42", "0".
+QString BallsLabel(int32_t score);
 
 // What the analysis says of a move, for its row's tool tip: the scores
 // before and after it from the mover's side, what it lost, and the

@@ -27,10 +27,8 @@ TMoveList::TMoveList(QWidget* parent) : QTreeWidget(parent) {
     // The caption column is as wide as "250:" needs (move numbers run past
     // 100 in long games); an item's text is inset by the focus frame's
     // margin plus one pixel on each side (the item delegate's text margin).
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    captionWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("000:")) + 2 * margin + 2;
-    markWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("??")) + 2 * margin + 2;
-    scoreWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("\u221200,0")) + 2 * margin + 2;
+    margin_ = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    captionWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("000:")) + 2 * margin_ + 2;
     header()->setMinimumSectionSize(1);
     header()->setStretchLastSection(false);
     FitColumns();
@@ -95,10 +93,7 @@ void TMoveList::FitColumns() {
     const int caption = std::min(captionWidth_, visible);
     setColumnWidth(0, caption);
     if (ShowsAnalysis()) {
-        const int text = std::max(visible - caption - markWidth_ - scoreWidth_, 0);
-        setColumnWidth(1, text);
-        setColumnWidth(2, markWidth_);
-        setColumnWidth(3, scoreWidth_);
+        FitAnalysisColumns(visible);
         return;
     }
     setColumnWidth(1, visible - caption);

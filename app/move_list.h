@@ -36,8 +36,8 @@ protected:
 private:
     void AppendRow(int32_t move, int32_t player, const QString& text);
     void FitColumns();
+    void FitAnalysisColumns(int visible);
 
+    int margin_ = 0;  // an item's text inset on either side
     int captionWidth_ = 0;
-    int markWidth_ = 0;  // the columns of an analysed game
-    int scoreWidth_ = 0;
 };
