@@ -309,6 +309,44 @@ private slots:
         QCOMPARE(Rows(opened), rows.mid(0, 26));
     }
 
+    // Play goes on during an analysis: once it ends, it shows for the moves
+    // the game still shares with the ones analysed, and the rows after them
+    // have no mark and no score.
+    void playGoesOnWhileTheGameIsAnalysed() {
+        const QString path = Path("played-during.pgn");
+        WriteText(path, WriteGameRecords({Game("Анна", "Борис", {2, 3, 4, 5, 6, 7, 8, 9})}));
+        TForm1 form;
+        QVERIFY(form.OpenGameFile(path));
+        form.MoveTimeClick(3000);  // 0.3 s a position: play ends before the analysis
+        form.AnalyseClick();
+        QVERIFY(form.Analysing());
+        form.mnBackClick();
+        form.mnBackClick();
+        Click(LowerCell(form, 1));
+        Click(UpperCell(form, 1));
+        Click(LowerCell(form, 9));
+        QCOMPARE(form.MoveTop() - 1, 9);
+        QVERIFY(form.Analysing());
+        QVERIFY(LooksUnanalysed(form));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Analysing(), 60000);
+        QCOMPARE(form.lvRep->columnCount(), 4);
+        for (int row = 0; row < 9; ++row) {
+            QCOMPARE(RowText(form, row, 3).isEmpty(), row >= 6);
+        }
+        QCOMPARE(form.Graph()->Points(), 7);
+        // Taken back to before the first move: nothing analysed is left.
+        while (form.MoveTop() > 1) {
+            form.mnBackClick();
+        }
+        QVERIFY(LooksUnanalysed(form));
+        // Played again, the same moves bring it back.
+        for (int i = 0; i < 6; ++i) {
+            form.mnRedoClick();
+        }
+        QCOMPARE(form.lvRep->columnCount(), 4);
+        QCOMPARE(form.Graph()->Points(), 7);
+    }
+
     // Cancel, a new game, another file and closing the window each stop a
     // running analysis at once, and leave nothing of it.
     void everyCommandThatMustStopTheAnalysisStopsIt() {
