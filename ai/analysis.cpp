@@ -93,8 +93,15 @@ TGameAnalyser::TGameAnalyser(const std::vector<TMoveRecord>& moves, const TAnaly
                                            : std::max(1u, std::thread::hardware_concurrency());
     threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<size_t>(jobs_.size(), 1)));
     working_ = static_cast<int32_t>(threads);
-    for (unsigned i = 0; i < threads; ++i) {
-        threads_.emplace_back([this] { Work(); });
+    try {
+        for (unsigned i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] { Work(); });
+        }
+    } catch (...) {
+        // No thread to be had: those that started end before this is refused.
+        Stop();
+        Wait();
+        throw;
     }
 }
 

@@ -86,7 +86,7 @@ public:
     // `moves` are the game's moves from the start, each played by its own
     // mover (a player may move twice in a row). `onEnded`, when given, is
     // called once on a worker thread when the last worker has ended,
-    // finished or stopped.
+    // finished or stopped. Throws when no thread can be started.
     TGameAnalyser(const std::vector<TMoveRecord>& moves, const TAnalysisLimits& limits,
                   std::function<void()> onEnded = {});
     ~TGameAnalyser();

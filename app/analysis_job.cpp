@@ -15,6 +15,12 @@ constexpr int kProgressEveryMs = 100;
 TAnalysisJob::TAnalysisJob(std::vector<TMoveRecord> moves, const TAnalysisLimits& limits,
                            QWidget* window)
     : moves_(std::move(moves)) {
+    // First, so that a refusal to start leaves no window behind.
+    analyser_ = std::make_unique<TGameAnalyser>(moves_, limits, [this] {
+        // On a worker thread: the slot runs on the window's.
+        QMetaObject::invokeMethod(
+            this, [this] { emit WorkEnded(); }, Qt::QueuedConnection);
+    });
     dialog_ = new QDialog(window);
     dialog_->setObjectName("analysisProgress");
     dialog_->setWindowTitle(QStringLiteral("Анализ партии"));
@@ -35,11 +41,6 @@ TAnalysisJob::TAnalysisJob(std::vector<TMoveRecord> moves, const TAnalysisLimits
     connect(buttons, &QDialogButtonBox::rejected, dialog_, &QDialog::reject);
     connect(dialog_, &QDialog::rejected, this, [this] { Stop(); });
 
-    analyser_ = std::make_unique<TGameAnalyser>(moves_, limits, [this] {
-        // On a worker thread: the slot runs on the window's.
-        QMetaObject::invokeMethod(
-            this, [this] { emit WorkEnded(); }, Qt::QueuedConnection);
-    });
     bar_->setRange(0, analyser_->Total());
     connect(&progress_, &QTimer::timeout, this, [this] { ShowProgress(); });
     progress_.start(kProgressEveryMs);

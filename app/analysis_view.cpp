@@ -47,7 +47,13 @@ void TForm1::AnalyseClick() {
     std::vector<TMoveRecord> moves(game_.History().begin() + 1,
                                    game_.History().begin() + game_.MoveTop());
     const int32_t serial = ++analysisSerial_;
-    analysing_ = std::make_unique<TAnalysisJob>(std::move(moves), limits, this);
+    try {
+        analysing_ = std::make_unique<TAnalysisJob>(std::move(moves), limits, this);
+    } catch (const std::exception&) {
+        ShowNotice(this, ProgramTitle(),
+                   QStringLiteral("Анализ начать не удалось: системе не хватает ресурсов."));
+        return;
+    }
     // Queued: the job is destroyed here, never inside its own signal.
     connect(
         analysing_.get(), &TAnalysisJob::WorkEnded, this,
