@@ -71,18 +71,28 @@ bool TForm1::OpenGameFile(const QString& path) {
 
 bool TForm1::LoadGameFile(const QString& path) {
     std::vector<TGameRecord> games;
+    std::vector<TRecordError> refused;
     QString why;
     int chosen = 0;
-    const bool read = ReadRecordFile(path, games, why);
-    if (read && games.size() > 1) {
-        chosen = ChooseGame(this, games);
+    const bool read = ReadReadableRecordFile(path, games, refused, why);
+    if (read && (games.size() > 1 || !refused.empty())) {
+        chosen = ChooseGame(this, games, refused);
         if (chosen < 0) {
             return false;
         }
     }
     std::string refusal;
-    if (read && !LoadRecord(games[static_cast<size_t>(chosen)], game_, refusal)) {
-        why = QString::fromStdString(refusal);
+    const TGameRecord* record = read ? &games[static_cast<size_t>(chosen)] : nullptr;
+    if (record != nullptr) {
+        // The analysis running was of the game that goes now.
+        StopAnalysis();
+        rulesEndSaid_ = false;
+        if (LoadRecord(*record, game_, refusal)) {
+            analysed_ = AnalysisInRecord(*record, game_);
+            PresentGame();
+        } else {
+            why = QString::fromStdString(refusal);
+        }
     }
     if (!read || !refusal.empty()) {
         ShowNotice(this, ProgramTitle(),
@@ -121,7 +131,11 @@ bool TForm1::SaveGameFile(const QString& path) {
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
     QString why;
-    if (!WriteRecordFile(path, WriteGameRecords({RecordOf(game_, RecordDateToday())}), why)) {
+    TGameRecord record = RecordOf(game_, RecordDateToday());
+    if (analysed_) {
+        AddAnalysisComments(game_, *analysed_, record);
+    }
+    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
         ShowNotice(this, ProgramTitle(),
                    QStringLiteral("Партию не удалось сохранить в файл «%1».\n%2")
                        .arg(QFileInfo(path).fileName(), why));

@@ -37,6 +37,7 @@ void TForm1::BuildMenu() {
     // The shortcuts of these come from the key handler; the menu only names them.
     mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
     mnHint = N1->addAction(QStringLiteral("Подсказка\tCtrl+H"), this, &TForm1::HintClick);
+    mnAnalyse = N1->addAction(QStringLiteral("Анализ партии\tCtrl+A"), this, &TForm1::AnalyseClick);
     N1->addSeparator();
     mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
     mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);

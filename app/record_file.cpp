@@ -66,6 +66,22 @@ bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QStrin
     return true;
 }
 
+bool ReadReadableRecordFile(const QString& path, std::vector<TGameRecord>& games,
+                            std::vector<TRecordError>& refused, QString& why) {
+    games.clear();
+    refused.clear();
+    std::string text;
+    if (!ReadRecordText(path, text, why)) {
+        return false;
+    }
+    TRecordError error;
+    if (!ReadReadableGames(text, games, refused, error)) {
+        why = QString::fromStdString(error.Message);
+        return false;
+    }
+    return true;
+}
+
 std::string RecordDateToday() {
     return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine_analyse.h"
 #include "engine_moves.h"
 #include "game_record.h"
 #include "level_choice.h"
@@ -260,6 +261,9 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     }
     if (command == "go") {
         return Go(tokens, session);
+    }
+    if (command == "analyse") {
+        return Analyse(line, session);
     }
     if (command == "isready" && alone) {
         return {"readyok"};

@@ -55,6 +55,9 @@ public:
     // them (0 is the start), with the next mover to move.
     const TGameState& Position() const { return replay_.Position(); }
     const TGameState& PositionAfter(int32_t moves) const { return replay_.PositionAfter(moves); }
+    // The number of moves after which the rules ended the game, -1 while
+    // they have not. A game opened from a file may go on after it.
+    int32_t EndedAfter() const { return replay_.EndedAfter(); }
     // The positions before each filed move, oldest first, each with the
     // mover of that move to move: a position met again counts as a draw to
     // the master.

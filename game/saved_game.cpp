@@ -103,6 +103,20 @@ bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
     return true;
 }
 
+// A game that went on after the rules ended it, opened from a file, is
+// kept only up to that end, with the result there.
+void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord>& moves) {
+    const int32_t end = game.EndedAfter();
+    if (end < 0 || end >= game.Moves()) {
+        return;
+    }
+    moves.resize(static_cast<size_t>(end));
+    record.Moves = NotationMoves(moves);
+    record.Result = ResultText(StateGameResult(game.PositionAfter(end)), moves.front().Player);
+    record.SetTag("Result", record.Result);
+    record.ResultComment.clear();
+}
+
 }  // namespace
 
 TGameRecord RecordOf(const TGame& game, const std::string& today) {
@@ -126,16 +140,12 @@ TGameRecord RecordOf(const TGame& game, const std::string& today) {
     return record;
 }
 
-bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why) {
+bool LoadRecord(const TGameRecord& record, TGame& game, std::string& /*why*/) {
     TGameReplay replay;
     for (const int32_t number : record.Moves) {
-        if (replay.Result() != 0) {
-            why = "В партии есть ходы после её окончания.";
-            return false;
-        }
         replay.Play(number);
     }
-    game.Load(replay.Records(), replay.Result() != 0);
+    game.Load(replay.Records(), replay.EndedAfter() >= 0);
     std::vector<TRecordTag> tags;
     for (const TRecordTag& tag : record.Tags) {
         // Tags of this program's own kept game describe another session.
@@ -153,6 +163,8 @@ bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why) {
 
 std::string KeptGameText(const TGame& game, const std::string& today) {
     TGameRecord record = RecordOf(game, today);
+    std::vector<TMoveRecord> moves = FiledMoves(game);
+    CutAtTheEnd(game, record, moves);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
     // Against the computer the turn follows from the moves; CurPlayer is
@@ -161,7 +173,7 @@ std::string KeptGameText(const TGame& game, const std::string& today) {
     record.SetTag(kTurnTag, std::to_string(turn));
     record.SetTag(kStartedTag, Flag(game.GameStarted()));
     record.SetTag(kFinishedTag, Flag(game.Finished()));
-    record.SetTag(kMovesTag, MovesText(FiledMoves(game)));
+    record.SetTag(kMovesTag, MovesText(moves));
     record.SetTag(kOpenedTag, Flag(!game.OpenedTags().empty()));
     return WriteGameRecords({record});
 }

@@ -260,8 +260,9 @@ private slots:
         }
         GameListAnswerer chooser(1);
         QVERIFY(form.OpenGameFile(path));
-        QCOMPARE(chooser.rows, (QStringList{QStringLiteral("Анна – Борис | 2024.12.26 | * | 2"),
-                                            QStringLiteral("Вера – Глеб | 2024.12.26 | * | 3")}));
+        QCOMPARE(chooser.rows,
+                 (QStringList{QStringLiteral("1 | Анна – Борис | 2024.12.26 | * | 2"),
+                              QStringLiteral("2 | Вера – Глеб | 2024.12.26 | * | 3")}));
         QCOMPARE(form.MoveTop(), 4);
         QCOMPARE(RowText(form, 0, 1).section('-', 0, 0), QStringLiteral("7"));
         QCOMPARE(RowText(form, 2, 1).section('-', 0, 0), QStringLiteral("4"));
