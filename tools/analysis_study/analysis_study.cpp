@@ -26,7 +26,7 @@
 namespace {
 
 struct TOptions {
-    int Games = 6;           // for each pairing, half with either colour
+    int Games = 6;             // for each pairing, half with either colour
     int64_t MoveTimeMs = 100;  // the master's time a move in play
     int64_t AnalyseMs = 100;   // the analysis's time a position
     uint32_t Seed = 1;
@@ -70,8 +70,8 @@ private:
 
 // Balls lost against the master's best move, by bucket.
 struct TLosses {
-    int Moves = 0;       // judged moves that were not forced
-    int NotBest = 0;     // of them, other than the analysis's best
+    int Moves = 0;        // judged moves that were not forced
+    int NotBest = 0;      // of them, other than the analysis's best
     int Buckets[7] = {};  // <1, 1-2, 2-3, 3-5, 5-10, >=10 balls, decided thrown away
     int Marks[4] = {};
 
@@ -94,8 +94,12 @@ struct TLosses {
             return;
         }
         const int32_t loss = move.Before - move.After;
-        const int bucket = loss < 100 ? 0 : loss < 200 ? 1 : loss < 300 ? 2 : loss < 500 ? 3
-                                          : loss < 1000 ? 4 : 5;
+        const int bucket = loss < 100    ? 0
+                           : loss < 200  ? 1
+                           : loss < 300  ? 2
+                           : loss < 500  ? 3
+                           : loss < 1000 ? 4
+                                         : 5;
         ++Buckets[bucket];
     }
 };
