@@ -72,18 +72,28 @@ bool TForm1::OpenGameFile(const QString& path) {
 
 bool TForm1::LoadGameFile(const QString& path) {
     std::vector<TGameRecord> games;
+    std::vector<TRecordError> refused;
     TText why;
     int chosen = 0;
-    const bool read = ReadRecordFile(path, games, why);
-    if (read && games.size() > 1) {
-        chosen = ChooseGame(this, games);
+    const bool read = ReadReadableRecordFile(path, games, refused, why);
+    if (read && (games.size() > 1 || !refused.empty())) {
+        chosen = ChooseGame(this, games, refused);
         if (chosen < 0) {
             return false;
         }
     }
     TMessage refusal;
-    if (read && !LoadRecord(games[static_cast<size_t>(chosen)], game_, refusal)) {
-        why = [refusal] { return Translated(refusal); };
+    const TGameRecord* record = read ? &games[static_cast<size_t>(chosen)] : nullptr;
+    if (record != nullptr) {
+        // The analysis running was of the game that goes now.
+        StopAnalysis();
+        rulesEndSaid_ = false;
+        if (LoadRecord(*record, game_, refusal)) {
+            analysed_ = AnalysisInRecord(*record, game_);
+            PresentGame();
+        } else {
+            why = [refusal] { return Translated(refusal); };
+        }
     }
     if (!read || !refusal.Empty()) {
         const QString name = QFileInfo(path).fileName();
@@ -122,8 +132,11 @@ bool TForm1::SaveGameFile(const QString& path) {
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
     TText why;
-    if (!WriteRecordFile(
-            path, WriteGameRecords({RecordOf(game_, RecordDateToday(), TranslatedSource)}), why)) {
+    TGameRecord record = RecordOf(game_, RecordDateToday(), TranslatedSource);
+    if (analysed_) {
+        AddAnalysisComments(game_, *analysed_, record);
+    }
+    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
         const QString name = QFileInfo(path).fileName();
         ShowNotice(this, ProgramTitle, [name, why] {
             return tr("Партию не удалось сохранить в файл «%1».\n%2").arg(name, why());

@@ -46,6 +46,7 @@ void TForm1::PresentGame() {
     ShowChoices();
     UpdateTitle();
     LabelBoardViews();
+    ShowAnalysisOfGame();
 }
 
 // The views show the position under review, or the game as it stands,

@@ -53,8 +53,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 // Everything the window says: the menu, the title, the views' labels, the
-// list's rows as a screen reader reads them, and the help if it is open.
-// The about box and the boxes say their own texts again themselves.
+// list's rows as a screen reader reads them, the analysis in their tool
+// tips, and the help if it is open. The about box, the boxes and the
+// analysis's progress window say their own texts again themselves.
 void TForm1::Retranslate() {
     RetranslateMenu();
     ShowLanguage();
@@ -62,5 +63,8 @@ void TForm1::Retranslate() {
     setWindowTitle(WindowTitle(shownTitle_));
     LabelBoardViews();
     lvRep->Relabel();
+    if (analysed_) {
+        lvRep->ShowAnalysis(game_, &*analysed_);
+    }
     Help.Retranslate();
 }

@@ -38,6 +38,7 @@ void TForm1::BuildMenu() {
     // The shortcuts of these come from the key handler; the menu only names them.
     mnRedo = N1->addAction(QString(), this, &TForm1::mnRedoClick);
     mnHint = N1->addAction(QString(), this, &TForm1::HintClick);
+    mnAnalyse = N1->addAction(QString(), this, &TForm1::AnalyseClick);
     N1->addSeparator();
     mnOpen = N1->addAction(QString(), this, &TForm1::OpenClick);
     mnSave = N1->addAction(QString(), this, &TForm1::SaveClick);
@@ -73,6 +74,7 @@ void TForm1::RetranslateMenu() {
     mnBack->setText(tr("Вернуть ход"));
     mnRedo->setText(tr("Повторить ход\tCtrl+Y"));
     mnHint->setText(tr("Подсказка\tCtrl+H"));
+    mnAnalyse->setText(tr("Анализ партии\tCtrl+A"));
     mnOpen->setText(tr("Открыть партию…\tCtrl+O"));
     mnSave->setText(tr("Сохранить партию…\tCtrl+S"));
     N9->setText(tr("Играть с компьютером"));

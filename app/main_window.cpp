@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "about_box.h"
+#include "analysis_job.h"
 #include "game_board.h"
 #include "message_boxes.h"
 #include "move_list.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+    StopAnalysis();
     qApp->removeEventFilter(this);
     Help.Command(THelpSystem::kQuit, 0);
 }
@@ -99,6 +101,8 @@ void TForm1::N8Click() {
 }
 
 void TForm1::StartNewGame() {
+    StopAnalysis();
+    analysed_.reset();
     Board->NewGame();
     game_.NewGame();  // the list empties and the board's lock opens with it
 }
@@ -130,6 +134,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    StopAnalysis();
     Help.Command(THelpSystem::kQuit, 0);
     event->accept();
 }

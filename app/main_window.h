@@ -23,6 +23,7 @@
 
 #include "ai.h"
 #include "game.h"
+#include "game_analysis.h"
 #include "help_window.h"
 #include "master_job.h"
 #include "message_boxes.h"
@@ -33,6 +34,9 @@ class QActionGroup;
 class QMenu;
 class QKeyEvent;
 class QTreeWidgetItem;
+class TAnalysisGraph;
+class TAnalysisJob;
+class TBestMoveOutline;
 class TCell;
 class TForm2;
 class TGameBoard;
@@ -108,6 +112,19 @@ public:
     // The moves a take-back removed, the next one to play again last.
     const std::vector<TMoveRecord>& RedoMoves() const { return game_.RedoMoves(); }
 
+    // The analysis of the game (analysis_view.cpp): the master judges every
+    // move on worker threads while the window goes on; the marks, the
+    // scores and the graph show for the moves the game still shares with
+    // the analysed ones.
+    void AnalyseClick();
+    bool Analysing() const { return analysing_ != nullptr; }
+    TAnalysisJob* AnalysisJob() const { return analysing_.get(); }
+    const std::optional<TAnalysedGame>& Analysed() const { return analysed_; }
+    TAnalysisGraph* Graph() const { return graph_; }
+    TBestMoveOutline* BestMoveOutline() const { return bestMove_; }
+    // A fixed depth for the analysis instead of a time a position; for tests.
+    int32_t AnalysisDepth = 0;
+
     // True while a move, the computer's reply or a take-back is being shown.
     bool Working() const { return working_; }
 
@@ -130,6 +147,7 @@ public:
     QAction* HighLevel = nullptr;
     QAction* MasterLevel = nullptr;
     QAction* mnHint = nullptr;
+    QAction* mnAnalyse = nullptr;
     std::vector<QAction*> MoveTimes;  // "Время на ход", in menu order
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
@@ -197,6 +215,14 @@ private:
     void InterruptForNewGame();
     void StartPendingNewGame();
 
+    // The analysis (analysis_view.cpp).
+    void StopAnalysis();
+    void FinishAnalysis(int32_t serial);
+    void ShowAnalysisOfGame();
+    void PlaceAnalysisViews(bool analysed);
+    void ShowBestMove(int32_t count);
+    void SayWhereTheRulesEnd();
+
     // Games that last (game_files.cpp, lasting_session.cpp).
     bool ConfirmEndOfGame();
     bool LoadGameFile(const QString& path);
@@ -225,6 +251,13 @@ private:
     // From the filing of the person's move to the end of the computer's reply.
     bool computerReplying_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
+
+    std::unique_ptr<TAnalysisJob> analysing_;  // the analysis running, if any
+    int32_t analysisSerial_ = 0;               // tells a finished job from a stopped one
+    std::optional<TAnalysedGame> analysed_;    // the last analysis, made or opened
+    TAnalysisGraph* graph_ = nullptr;          // made with the first analysis shown
+    TBestMoveOutline* bestMove_ = nullptr;
+    bool rulesEndSaid_ = false;  // the end by the rules of an opened game was said
 
     std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
     TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster

@@ -27,8 +27,8 @@ TMoveList::TMoveList(QWidget* parent) : QTreeWidget(parent) {
     // The caption column is as wide as "250:" needs (move numbers run past
     // 100 in long games); an item's text is inset by the focus frame's
     // margin plus one pixel on each side (the item delegate's text margin).
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    captionWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("000:")) + 2 * margin + 2;
+    margin_ = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    captionWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("000:")) + 2 * margin_ + 2;
     header()->setMinimumSectionSize(1);
     header()->setStretchLastSection(false);
     FitColumns();
@@ -72,7 +72,7 @@ void TMoveList::ColourRow(QTreeWidgetItem* row) {
     }
     const int index = row->treeWidget()->indexOfTopLevelItem(row);
     const QBrush background(index % 2 == 1 ? kOddRow : kEvenRow);
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < row->treeWidget()->columnCount(); ++column) {
         row->setBackground(column, background);
     }
 }
@@ -92,6 +92,10 @@ void TMoveList::FitColumns() {
     const int visible = viewport()->width();
     const int caption = std::min(captionWidth_, visible);
     setColumnWidth(0, caption);
+    if (ShowsAnalysis()) {
+        FitAnalysisColumns(visible);
+        return;
+    }
     setColumnWidth(1, visible - caption);
 }
 

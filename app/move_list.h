@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class TGame;
+struct TAnalysedGame;
 
 class TMoveList : public QTreeWidget {
     Q_OBJECT
@@ -16,6 +17,13 @@ public:
     // `first` on (counted from 1) shown afresh; scrolls to a new last row.
     // Says nothing of it to the selection's listeners.
     void ShowMoves(const TGame& game, int32_t first);
+
+    // Shows the analysis of the moves it judges (AnalysedMoveCount) beside
+    // them: a column of marks and a column of the scores after each move,
+    // for player 1, with the analysis in each row's tool tip. With nothing
+    // to show, the list has its two columns only, as for any game.
+    void ShowAnalysis(const TGame& game, const TAnalysedGame* analysed);
+    bool ShowsAnalysis() const { return columnCount() > 2; }
 
     // Rows are white and silver by their index. Rows come and go only at
     // the end of the list, so a row's index, and with it its colour, never
@@ -31,6 +39,8 @@ protected:
 private:
     void AppendRow(int32_t move, int32_t player, const QString& text);
     void FitColumns();
+    void FitAnalysisColumns(int visible);
 
+    int margin_ = 0;  // an item's text inset on either side
     int captionWidth_ = 0;
 };

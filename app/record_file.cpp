@@ -96,6 +96,22 @@ bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, TText&
     return true;
 }
 
+bool ReadReadableRecordFile(const QString& path, std::vector<TGameRecord>& games,
+                            std::vector<TRecordError>& refused, TText& why) {
+    games.clear();
+    refused.clear();
+    std::string text;
+    if (!ReadRecordText(path, text, why)) {
+        return false;
+    }
+    TRecordError error;
+    if (!ReadReadableGames(text, games, refused, error)) {
+        why = [refusal = error.Text] { return Translated(refusal); };
+        return false;
+    }
+    return true;
+}
+
 std::string RecordDateToday() {
     return QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString();
 }

@@ -15,6 +15,11 @@
 // spoken when asked.
 bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, QString& why);
 bool ReadRecordFile(const QString& path, std::vector<TGameRecord>& games, TText& why);
+// Reads the games of the file that can be read, and in `refused` why each
+// of the others cannot. False, with `why`, when the file cannot be read or
+// no game of it can.
+bool ReadReadableRecordFile(const QString& path, std::vector<TGameRecord>& games,
+                            std::vector<TRecordError>& refused, TText& why);
 // Reads the text of a record file, refusing one larger than any record.
 bool ReadRecordText(const QString& path, std::string& text, QString& why);
 bool ReadRecordText(const QString& path, std::string& text, TText& why);

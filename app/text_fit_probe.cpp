@@ -60,8 +60,12 @@ private:
             if (!shown || !shown->isVisible()) {
                 return;
             }
+            // Exposed, and at its size: a box may be shown one pixel wide
+            // before the window manager has placed it.
             const QWindow* handle = shown->windowHandle();
-            if ((handle == nullptr || !handle->isExposed()) && tries > 1) {
+            const bool placed = handle != nullptr && handle->isExposed() &&
+                                shown->frameGeometry().width() > 1 && shown->height() > 1;
+            if (!placed && tries > 1) {
                 MeasureWhenPlaced(shown, tries - 1);
                 return;
             }

@@ -36,6 +36,7 @@ const std::vector<TWindowKey>& WindowKeys() {
         {Qt::Key_1, Qt::Key_9, false, true, false, TKeyCommand::PlayCell, "1–9"},
         {Qt::Key_Y, Qt::Key_Y, true, false, true, TKeyCommand::Redo, "Ctrl+Y"},
         {Qt::Key_H, Qt::Key_H, true, false, false, TKeyCommand::Hint, "Ctrl+H"},
+        {Qt::Key_A, Qt::Key_A, true, false, false, TKeyCommand::Analyse, "Ctrl+A"},
         {Qt::Key_O, Qt::Key_O, true, false, false, TKeyCommand::Open, "Ctrl+O"},
         {Qt::Key_S, Qt::Key_S, true, false, false, TKeyCommand::Save, "Ctrl+S"},
         {Qt::Key_Home, Qt::Key_Home, false, true, true, TKeyCommand::ReviewStart, "Home"},
@@ -124,6 +125,9 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             break;
         case TKeyCommand::Hint:
             HintClick();
+            break;
+        case TKeyCommand::Analyse:
+            AnalyseClick();
             break;
         case TKeyCommand::Open:
             OpenClick();

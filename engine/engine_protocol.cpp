@@ -1,14 +1,15 @@
 #include "engine_protocol.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
+#include "engine_analyse.h"
 #include "engine_moves.h"
 #include "game_record.h"
 #include "level_choice.h"
+#include "protocol_number.h"
 
 namespace {
 
@@ -66,17 +67,6 @@ std::vector<std::string> Error(const std::string& reason) {
         }
     }
     return {line};
-}
-
-// A whole decimal number within [low, high]; nothing else.
-std::optional<int64_t> NumberIn(std::string_view word, int64_t low, int64_t high) {
-    int64_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, fault] = std::from_chars(word.data(), end, value);
-    if (fault != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The cells after `moves`: 1..9, or 0 or -- for a pass.
@@ -260,6 +250,9 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     }
     if (command == "go") {
         return Go(tokens, session);
+    }
+    if (command == "analyse") {
+        return Analyse(line, session);
     }
     if (command == "isready" && alone) {
         return {"readyok"};

@@ -5,6 +5,7 @@
 //   position start [moves <cell> ...]
 //   position record <move text> [moves <cell> ...]
 //   go movetime <ms> | go depth <n> | go level <1|3|5>
+//   analyse movetime <ms> | analyse depth <n>   (engine_analyse.h)
 //   isready | d | show | stop | quit
 //
 // A cell is 1..9 within the mover's row, 0 or -- for a pass. `go` answers

@@ -36,6 +36,10 @@ public:
     // The entry at which the next move is filed: one more than the moves.
     int32_t MoveTop() const { return static_cast<int32_t>(replay_.Moves()) + 1; }
     int32_t Moves() const { return replay_.Moves(); }
+    // The filed moves alone, in the order played.
+    std::vector<TMoveRecord> FiledMoves() const {
+        return {history_.begin() + 1, history_.begin() + MoveTop()};
+    }
     // The player whose click is accepted next between two people; against
     // the computer it follows from MoveTop and is set at every click.
     int32_t CurPlayer() const { return curPlayer_; }
@@ -55,6 +59,9 @@ public:
     // them (0 is the start), with the next mover to move.
     const TGameState& Position() const { return replay_.Position(); }
     const TGameState& PositionAfter(int32_t moves) const { return replay_.PositionAfter(moves); }
+    // The number of moves after which the rules ended the game, -1 while
+    // they have not. A game opened from a file may go on after it.
+    int32_t EndedAfter() const { return replay_.EndedAfter(); }
     // The positions before each filed move, oldest first, each with the
     // mover of that move to move: a position met again counts as a draw to
     // the master.

@@ -60,11 +60,6 @@ std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
     return notation;
 }
 
-std::vector<TMoveRecord> FiledMoves(const TGame& game) {
-    const auto& history = game.History();
-    return {history.begin() + 1, history.begin() + game.MoveTop()};
-}
-
 const char* Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -106,10 +101,24 @@ bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
     return true;
 }
 
+// A game that went on after the rules ended it, opened from a file, is
+// kept only up to that end, with the result there.
+void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord>& moves) {
+    const int32_t end = game.EndedAfter();
+    if (end < 0 || end >= game.Moves()) {
+        return;
+    }
+    moves.resize(static_cast<size_t>(end));
+    record.Moves = NotationMoves(moves);
+    record.Result = ResultText(StateGameResult(game.PositionAfter(end)), moves.front().Player);
+    record.SetTag("Result", record.Result);
+    record.ResultComment.clear();
+}
+
 }  // namespace
 
 TGameRecord RecordOf(const TGame& game, const std::string& today, const TTranslation& language) {
-    const std::vector<TMoveRecord> moves = FiledMoves(game);
+    const std::vector<TMoveRecord> moves = game.FiledMoves();
     const int32_t first = moves.empty() ? 1 : moves.front().Player;
     TGameRecord record;
     record.Tags = game.OpenedTags();
@@ -129,16 +138,12 @@ TGameRecord RecordOf(const TGame& game, const std::string& today, const TTransla
     return record;
 }
 
-bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why) {
+bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& /*why*/) {
     TGameReplay replay;
     for (const int32_t number : record.Moves) {
-        if (replay.Result() != 0) {
-            why = TALVORO_TEXT("SavedGame", "В партии есть ходы после её окончания.");
-            return false;
-        }
         replay.Play(number);
     }
-    game.Load(replay.Records(), replay.Result() != 0);
+    game.Load(replay.Records(), replay.EndedAfter() >= 0);
     std::vector<TRecordTag> tags;
     for (const TRecordTag& tag : record.Tags) {
         // Tags of this program's own kept game describe another session.
@@ -157,6 +162,8 @@ bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why) {
 std::string KeptGameText(const TGame& game, const std::string& today,
                          const TTranslation& language) {
     TGameRecord record = RecordOf(game, today, language);
+    std::vector<TMoveRecord> moves = game.FiledMoves();
+    CutAtTheEnd(game, record, moves);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
     // Against the computer the turn follows from the moves; CurPlayer is
@@ -165,7 +172,7 @@ std::string KeptGameText(const TGame& game, const std::string& today,
     record.SetTag(kTurnTag, std::to_string(turn));
     record.SetTag(kStartedTag, Flag(game.GameStarted()));
     record.SetTag(kFinishedTag, Flag(game.Finished()));
-    record.SetTag(kMovesTag, MovesText(FiledMoves(game)));
+    record.SetTag(kMovesTag, MovesText(moves));
     record.SetTag(kOpenedTag, Flag(!game.OpenedTags().empty()));
     return WriteGameRecords({record});
 }

@@ -22,13 +22,16 @@ TGameRecord RecordOf(const TGame& game, const std::string& today,
                      const TTranslation& language = SourceLanguage);
 
 // Puts the record's game in `game`, to be played on by two people, with
-// its tags. False, with `why` in the program's words, for a record whose
-// moves go on after the game has ended.
+// its tags. Moves after the position where the rules end the game are
+// kept as they were played, and the game counts as finished. True: every
+// record that was read can be loaded; `why` would say why not.
 bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why);
 
 // The kept game's text: the record with the way of play, the level, whose
 // turn it is, whether the game has begun or ended, and every filed move
-// with its mover and the cell it named.
+// with its mover and the cell it named. A game that went on after the
+// rules ended it is kept up to that end: the kept game holds only what
+// this program plays.
 std::string KeptGameText(const TGame& game, const std::string& today,
                          const TTranslation& language = SourceLanguage);
 

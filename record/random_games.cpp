@@ -64,6 +64,12 @@ TGameRecord MakeRandomGame(std::mt19937& random, const TRandomGameOptions& optio
         replay.Play(number);
         game.Moves.push_back(number);
     }
+    const int32_t end = replay.Moves() + (replay.Result() != 0 ? options.MovesAfterEnd : 0);
+    while (replay.Moves() < end) {
+        const int32_t number = PickCell(replay.Position(), random);
+        replay.Play(number);
+        game.Moves.push_back(number);
+    }
     game.Result = ResultOf(replay.Result(), random);
     game.SetTag("Result", game.Result);
     return game;

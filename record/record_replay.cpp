@@ -6,17 +6,6 @@ TMessage Number(int32_t number) {
     return TMessage::Plain(std::to_string(number));
 }
 
-TMessage EndText(int32_t result) {
-    switch (result) {
-        case 1:
-            return TALVORO_TEXT("RecordReplay", "белые выиграли");
-        case 2:
-            return TALVORO_TEXT("RecordReplay", "чёрные выиграли");
-        default:
-            return TALVORO_TEXT("RecordReplay", "ничья");
-    }
-}
-
 TMessage Balls(int32_t count) {
     return TMessage::Count(TALVORO_TEXT_N("RecordReplay", "%n шар|%n шара|%n шаров"), count);
 }
@@ -25,12 +14,6 @@ TMessage Balls(int32_t count) {
 
 TMessage TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
     number = 0;
-    const int32_t end = GameEnd();
-    if (end != 0) {
-        return TMessage(TALVORO_TEXT("RecordReplay",
-                                     "партия уже окончена по правилам (%1), ходов после этого нет"),
-                        {EndText(end)});
-    }
     const int32_t player = Mover();
     if (move.Pass) {
         replay_.Play(player, 0);

@@ -39,11 +39,10 @@ std::string CleanTagValue(std::string_view value) {
     return clean;
 }
 
-// The comment after the result as it is written: in braces, or after ";"
-// when it holds a "}" (the line ends after it); a comment that holds both
-// a "}" and a line break has its "}" turned into ")". Reading it back gives
-// the same text.
-std::string ResultCommentText(std::string_view comment) {
+// A comment as it is written: in braces, or after ";" when it holds a "}"
+// (the line must end after it); a comment that holds both a "}" and a line
+// break has its "}" turned into ")". Reading it back gives the same text.
+std::string CommentText(std::string_view comment) {
     std::string clean;
     clean.reserve(comment.size());
     while (!comment.empty()) {
@@ -91,6 +90,14 @@ public:
         column_ += word.size();
     }
 
+    // A comment after ";" runs to the end of its line.
+    void AddComment(const std::string& comment) {
+        Add(comment);
+        if (comment.front() == ';') {
+            EndLine();
+        }
+    }
+
     void EndLine() {
         out_ += '\n';
         column_ = 0;
@@ -114,15 +121,23 @@ void WriteTags(const TGameRecord& game, std::string& out) {
 void WriteMoves(const TGameRecord& game, std::string& out) {
     TLineFiller line(out);
     TRecordReplay replay;
-    for (int32_t number : game.Moves) {
+    auto comment = game.MoveComments.begin();
+    for (size_t i = 0; i < game.Moves.size(); ++i) {
         // A move number goes with White's move so that a line never ends on it.
         const std::string prefix =
             replay.Mover() == 1 ? std::to_string(replay.MoveNumber()) + ". " : std::string();
-        line.Add(prefix + FormatMoveToken(replay.Play(number)));
+        line.Add(prefix + FormatMoveToken(replay.Play(game.Moves[i])));
+        const int32_t after = static_cast<int32_t>(i) + 1;
+        while (comment != game.MoveComments.end() && comment->After <= after) {
+            if (comment->After == after) {
+                line.AddComment(CommentText(comment->Text));
+            }
+            ++comment;
+        }
     }
     line.Add(IsKnownResult(game.Result) ? game.Result : std::string("*"));
     if (!game.ResultComment.empty()) {
-        line.Add(ResultCommentText(game.ResultComment));
+        line.Add(CommentText(game.ResultComment));
     }
     line.EndLine();
 }

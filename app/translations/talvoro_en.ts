@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnalysisLabels</name>
+    <message>
+        <source>%1,%2</source>
+        <extracomment>Balls with one decimal: the whole balls, then the tenth.</extracomment>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>выигрыш</source>
+        <translation>a win</translation>
+    </message>
+    <message>
+        <source>проигрыш</source>
+        <translation>a loss</translation>
+    </message>
+    <message>
+        <source>выигрыш через %1 полуход.</source>
+        <translation>a win in %1 half-moves</translation>
+    </message>
+    <message>
+        <source>проигрыш через %1 полуход.</source>
+        <translation>a loss in %1 half-moves</translation>
+    </message>
+    <message>
+        <source>Оценка за ходившего: до хода %1, после хода %2.</source>
+        <translation>The mover’s score: %1 before the move, %2 after it.</translation>
+    </message>
+    <message>
+        <source>Ход вынужденный.</source>
+        <translation>The move was forced.</translation>
+    </message>
+    <message>
+        <source>Это лучший ход.</source>
+        <translation>This is the best move.</translation>
+    </message>
+    <message>
+        <source>Лучший ход: лунка %1.</source>
+        <translation>The best move: cell %1.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLabels</name>
     <message>
         <source>игрока №%1</source>
@@ -94,6 +134,14 @@ with the game left the last time.
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Партии файла, которые прочитать нельзя (%1):</source>
+        <translation>Games of the file that cannot be read (%1):</translation>
     </message>
 </context>
 <context>
@@ -233,28 +281,12 @@ with the game left the last time.
 </context>
 <context>
     <name>RecordReplay</name>
-    <message>
-        <source>белые выиграли</source>
-        <translation>White won</translation>
-    </message>
-    <message>
-        <source>чёрные выиграли</source>
-        <translation>Black won</translation>
-    </message>
-    <message>
-        <source>ничья</source>
-        <translation>a draw</translation>
-    </message>
     <message numerus="yes">
         <source>%n шар|%n шара|%n шаров</source>
         <translation>
             <numerusform>%n ball</numerusform>
             <numerusform>%n balls</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>партия уже окончена по правилам (%1), ходов после этого нет</source>
-        <translation>the game is already over by the rules (%1): no move comes after that</translation>
     </message>
     <message>
         <source>в лунке %1 у белых нет ни одного шара, ходить ею нельзя</source>
@@ -362,10 +394,6 @@ with the game left the last time.
         <source>Компьютер (уровень %1)</source>
         <translation>Computer (level %1)</translation>
     </message>
-    <message>
-        <source>В партии есть ходы после её окончания.</source>
-        <translation>The game has moves after its end.</translation>
-    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -374,6 +402,32 @@ with the game left the last time.
 Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не испортить игру первой копии. Открыть его можно командой «Открыть партию…».</source>
         <translation>The program is already running but does not answer.
 This copy keeps its game in a file of its own, “%1”, so as not to spoil the first copy’s game. It can be opened with “Open game…”.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisGraph</name>
+    <message>
+        <source>Начало партии</source>
+        <translation>The start of the game</translation>
+    </message>
+    <message>
+        <source>После хода %1</source>
+        <translation>After move %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisJob</name>
+    <message>
+        <source>Анализ партии</source>
+        <translation>Game analysis</translation>
+    </message>
+    <message>
+        <source>Мастер оценивает каждую позицию партии.</source>
+        <translation>The master is judging every position of the game.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -545,6 +599,32 @@ The game goes on, but its last moves will be lost once the program is closed.</t
     <message>
         <source>Вы действительно хотите закрыть программу?</source>
         <translation>Do you really want to close the program?</translation>
+    </message>
+    <message>
+        <source>Анализ начать не удалось: системе не хватает ресурсов.</source>
+        <translation>The analysis could not start: the system is short of resources.</translation>
+    </message>
+    <message>
+        <source>победил игрок №1</source>
+        <translation>player 1 won</translation>
+    </message>
+    <message>
+        <source>победил игрок №2</source>
+        <translation>player 2 won</translation>
+    </message>
+    <message>
+        <source>ничья</source>
+        <translation>a draw</translation>
+    </message>
+    <message>
+        <source>По правилам этой программы партия окончена этим ходом: %1.
+В файле игра идёт дальше, и её ходы показаны так, как они записаны.</source>
+        <translation>By this program’s rules the game ends with this move: %1.
+In the file play goes on, and its moves are shown as they were written.</translation>
+    </message>
+    <message>
+        <source>Анализ партии	Ctrl+A</source>
+        <translation>Analyse the game	Ctrl+A</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="kk" sourcelanguage="ru">
 <context>
+    <name>AnalysisLabels</name>
+    <message>
+        <source>%1,%2</source>
+        <extracomment>Balls with one decimal: the whole balls, then the tenth.</extracomment>
+        <translation>%1,%2</translation>
+    </message>
+    <message>
+        <source>выигрыш</source>
+        <translation>жеңіс</translation>
+    </message>
+    <message>
+        <source>проигрыш</source>
+        <translation>жеңіліс</translation>
+    </message>
+    <message>
+        <source>выигрыш через %1 полуход.</source>
+        <translation>%1 жартылай жүрістен кейін жеңіс</translation>
+    </message>
+    <message>
+        <source>проигрыш через %1 полуход.</source>
+        <translation>%1 жартылай жүрістен кейін жеңіліс</translation>
+    </message>
+    <message>
+        <source>Оценка за ходившего: до хода %1, после хода %2.</source>
+        <translation>Жүрген жақтың бағасы: жүріске дейін %1, жүрістен кейін %2.</translation>
+    </message>
+    <message>
+        <source>Ход вынужденный.</source>
+        <translation>Жүріс мәжбүрлі болды.</translation>
+    </message>
+    <message>
+        <source>Это лучший ход.</source>
+        <translation>Бұл ең жақсы жүріс.</translation>
+    </message>
+    <message>
+        <source>Лучший ход: лунка %1.</source>
+        <translation>Ең жақсы жүріс: №%1 отау.</translation>
+    </message>
+</context>
+<context>
     <name>BoardLabels</name>
     <message>
         <source>игрока №%1</source>
@@ -94,6 +134,14 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Отмена</source>
         <translation>Болдырмау</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Партии файла, которые прочитать нельзя (%1):</source>
+        <translation>Файлдағы оқылмайтын ойындар (%1):</translation>
     </message>
 </context>
 <context>
@@ -233,28 +281,12 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 </context>
 <context>
     <name>RecordReplay</name>
-    <message>
-        <source>белые выиграли</source>
-        <translation>ақ жақ жеңді</translation>
-    </message>
-    <message>
-        <source>чёрные выиграли</source>
-        <translation>қара жақ жеңді</translation>
-    </message>
-    <message>
-        <source>ничья</source>
-        <translation>тең ойын</translation>
-    </message>
     <message numerus="yes">
         <source>%n шар|%n шара|%n шаров</source>
         <translation>
             <numerusform>%n құмалақ</numerusform>
             <numerusform>%n құмалақ</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>партия уже окончена по правилам (%1), ходов после этого нет</source>
-        <translation>ойын ережелер бойынша аяқталып қойған (%1), одан кейін жүріс жоқ</translation>
     </message>
     <message>
         <source>в лунке %1 у белых нет ни одного шара, ходить ею нельзя</source>
@@ -362,10 +394,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <source>Компьютер (уровень %1)</source>
         <translation>Компьютер (%1-деңгей)</translation>
     </message>
-    <message>
-        <source>В партии есть ходы после её окончания.</source>
-        <translation>Ойында ол аяқталғаннан кейінгі жүрістер бар.</translation>
-    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -374,6 +402,32 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 Эта копия сохраняет свою игру в отдельный файл «%1», чтобы не испортить игру первой копии. Открыть его можно командой «Открыть партию…».</source>
         <translation>Бағдарлама іске қосылған, бірақ жауап бермейді.
 Бірінші көшірменің ойынын бүлдірмеу үшін бұл көшірме өз ойынын «%1» деген бөлек файлға сақтайды. Оны «Ойынды ашу…» командасымен ашуға болады.</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisGraph</name>
+    <message>
+        <source>Начало партии</source>
+        <translation>Ойынның басы</translation>
+    </message>
+    <message>
+        <source>После хода %1</source>
+        <translation>%1-жүрістен кейін</translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisJob</name>
+    <message>
+        <source>Анализ партии</source>
+        <translation>Ойынды талдау</translation>
+    </message>
+    <message>
+        <source>Мастер оценивает каждую позицию партии.</source>
+        <translation>Шебер ойынның әр позициясын бағалап жатыр.</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Болдырмау</translation>
     </message>
 </context>
 <context>
@@ -545,6 +599,32 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Вы действительно хотите закрыть программу?</source>
         <translation>Бағдарламаны шынымен жапқыңыз келе ме?</translation>
+    </message>
+    <message>
+        <source>Анализ начать не удалось: системе не хватает ресурсов.</source>
+        <translation>Талдауды бастау мүмкін болмады: жүйеге ресурс жетпейді.</translation>
+    </message>
+    <message>
+        <source>победил игрок №1</source>
+        <translation>№1 ойыншы жеңді</translation>
+    </message>
+    <message>
+        <source>победил игрок №2</source>
+        <translation>№2 ойыншы жеңді</translation>
+    </message>
+    <message>
+        <source>ничья</source>
+        <translation>тең ойын</translation>
+    </message>
+    <message>
+        <source>По правилам этой программы партия окончена этим ходом: %1.
+В файле игра идёт дальше, и её ходы показаны так, как они записаны.</source>
+        <translation>Бұл бағдарламаның ережелері бойынша ойын осы жүріспен аяқталды: %1.
+Файлда ойын әрі қарай жалғасады, оның жүрістері жазылған күйінде көрсетілген.</translation>
+    </message>
+    <message>
+        <source>Анализ партии	Ctrl+A</source>
+        <translation>Ойынды талдау	Ctrl+A</translation>
     </message>
 </context>
 <context>

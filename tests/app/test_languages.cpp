@@ -6,18 +6,23 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "analysis_job.h"
 #include "app_test_support.h"
 #include "base_view.h"
 #include "delay.h"
 #include "language.h"
+#include "private_home.h"
 #include "record_file.h"
 #include "saved_game.h"
 #include "window_keys.h"
@@ -120,14 +125,10 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
+        // Named as main() names the program: the remembered language is read
+        // from its settings.
         QCoreApplication::setApplicationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           home_.filePath(QStringLiteral("settings")));
+        QVERIFY(UsePrivateHome(home_));
     }
 
     void init() {
@@ -268,21 +269,28 @@ private slots:
                            QStringLiteral("OK")}));
     }
 
+    // The list of a file with a game that cannot be read: its title, headers,
+    // buttons, and the refusal below with its caption follow the language.
     void theGameListFollowsTheLanguageAndItsHeadersFit() {
-        const QString path = home_.filePath(QStringLiteral("two.pgn"));
+        const QString path = home_.filePath(QStringLiteral("three.pgn"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[White \"a\"]\n\n1. 87(10) *\n\n[White \"b\"]\n\n1. 87(10) *\n");
+        file.write(
+            "[White \"a\"]\n\n1. 87(10) *\n\n[White \"b\"]\n\n1. 87(10) *\n\n"
+            "[White \"c\"]\n\n1. 87 *\n");
         file.close();
         TForm1 form;
         QStringList shown;
         bool fits = true;
         OnNextBox([&shown, &fits](QWidget* box) {
             auto* list = box->findChild<QTreeWidget*>(QStringLiteral("gameList"));
-            shown << list->headerItem()->text(2);
+            auto* refused = box->findChild<QPlainTextEdit*>(QStringLiteral("refusedGames"));
+            const auto caption = [box] { return box->findChild<QLabel*>()->text(); };
+            shown << list->headerItem()->text(3) << caption() << refused->toPlainText();
             Speak(QStringLiteral("kk"));
-            shown << box->windowTitle() << list->headerItem()->text(3) << ButtonTexts(box);
-            for (int column = 1; column < list->columnCount(); ++column) {
+            shown << box->windowTitle() << list->headerItem()->text(4) << ButtonTexts(box)
+                  << caption() << refused->toPlainText();
+            for (int column = 0; column < list->columnCount(); ++column) {
                 fits = fits && list->header()->sectionSize(column) >=
                                    list->header()->sectionSizeHint(column);
             }
@@ -290,7 +298,13 @@ private slots:
         });
         QVERIFY(!form.OpenGameFile(path));
         QCOMPARE(shown,
-                 (QStringList{"Результат", "Ойынды таңдау", "Жүріс саны", "Ашу", "Болдырмау"}));
+                 (QStringList{"Результат", "Партии файла, которые прочитать нельзя (1):",
+                              "Партия 3 (c – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе "
+                              "становится 10 шаров, а в записи нет (10).",
+                              "Ойынды таңдау", "Жүріс саны", "Ашу", "Болдырмау",
+                              "Файлдағы оқылмайтын ойындар (1):",
+                              "3-ойын (c – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, "
+                              "қазанда 10 құмалақ болады, ал жазбада (10) жоқ."}));
         QVERIFY(fits);
     }
 
@@ -380,6 +394,52 @@ private slots:
         QCOMPARE(form.MoveTop(), 2);
         const TGameRecord again = RecordOf(form.Game(), today, TranslatedSource);
         QCOMPARE(QString::fromStdString(again.Tag("White")), QStringLiteral("Сіз"));
+    }
+
+    // The analysis's progress window says its texts again while it works;
+    // the analysed moves' tool tips follow the language, with its decimal
+    // sign.
+    void theAnalysisFollowsTheLanguage() {
+        TForm1 form;
+        SetDelayScale(0);
+        for (int cell : {3, 5, 1}) {
+            Click(LowerCell(form, cell));
+        }
+        form.AnalysisDepth = 3;
+        form.AnalyseClick();
+        QVERIFY(form.Analysing());
+        const QPointer<QDialog> progress = form.AnalysisJob()->ProgressWindow();
+        const auto said = [&progress] {
+            return QStringList{progress->windowTitle(), progress->findChild<QLabel*>()->text(),
+                               progress->findChild<QPushButton*>()->text()};
+        };
+        QCOMPARE(said(), (QStringList{"Анализ партии", "Мастер оценивает каждую позицию партии.",
+                                      "Отмена"}));
+        // Only the change is delivered: the analysis's end waits, and its
+        // window with it.
+        QVERIFY(SetLanguage(QStringLiteral("en")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(!progress.isNull());
+        QCOMPARE(said(),
+                 (QStringList{"Game analysis", "The master is judging every position of the game.",
+                              "Cancel"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Analysing(), 60000);
+
+        const QString english = form.lvRep->topLevelItem(0)->toolTip(1);
+        QVERIFY2(english.startsWith(QStringLiteral("The mover’s score: ")), qPrintable(english));
+        QVERIFY2(english.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                 qPrintable(english));
+        Speak(QStringLiteral("kk"));
+        const QString kazakh = form.lvRep->topLevelItem(0)->toolTip(1);
+        QVERIFY2(kazakh.startsWith(QStringLiteral("Жүрген жақтың бағасы: ")), qPrintable(kazakh));
+        QVERIFY2(kazakh.contains(QRegularExpression(QStringLiteral("\\d,\\d"))),
+                 qPrintable(kazakh));
+        Speak(QStringLiteral("ru"));
+        const QString russian = form.lvRep->topLevelItem(0)->toolTip(1);
+        QVERIFY2(russian.startsWith(QStringLiteral("Оценка за ходившего: до хода ")),
+                 qPrintable(russian));
+        QVERIFY2(russian.contains(QRegularExpression(QStringLiteral("\\d,\\d"))),
+                 qPrintable(russian));
     }
 
     // The help in each language names every key the window answers, and

@@ -24,6 +24,7 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "kept_game.h"
+#include "private_home.h"
 #include "random_games.h"
 
 namespace {
@@ -156,16 +157,7 @@ private:
     QString Path(const QString& name) const { return home_.filePath(name); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
-        QVERIFY(KeptGamePath().startsWith(home_.path()));
-        QVERIFY(QSettings().fileName().startsWith(home_.path()));
-    }
+    void initTestCase() { QVERIFY(UsePrivateHome(home_)); }
 
     void init() {
         SetDelayScale(0);
@@ -260,8 +252,9 @@ private slots:
         }
         GameListAnswerer chooser(1);
         QVERIFY(form.OpenGameFile(path));
-        QCOMPARE(chooser.rows, (QStringList{QStringLiteral("Анна – Борис | 2024.12.26 | * | 2"),
-                                            QStringLiteral("Вера – Глеб | 2024.12.26 | * | 3")}));
+        QCOMPARE(chooser.rows,
+                 (QStringList{QStringLiteral("1 | Анна – Борис | 2024.12.26 | * | 2"),
+                              QStringLiteral("2 | Вера – Глеб | 2024.12.26 | * | 3")}));
         QCOMPARE(form.MoveTop(), 4);
         QCOMPARE(RowText(form, 0, 1).section('-', 0, 0), QStringLiteral("7"));
         QCOMPARE(RowText(form, 2, 1).section('-', 0, 0), QStringLiteral("4"));

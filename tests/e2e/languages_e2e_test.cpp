@@ -1,14 +1,16 @@
 // The window in each of its languages, chosen with --lang, taken once
 // through every place that shows text: the title, the menus and their
 // submenus, the about box and the help, a cell's tool tip, a question, the
-// file dialog, a notice with a sentence of the record reader and the list
-// of games. Where the text is is read from the screen; whether each text
+// analysis's window and an analysed move's tool tip, the file dialog, a
+// notice with a sentence of the record reader and the list of games with
+// one that cannot be read. Where the text is is read from the screen; whether each text
 // fits its place is measured by the program itself (TALVORO_TEXT_FIT,
 // app/text_fit_probe.h) with the fonts and the server it draws on: a cut
 // word is a few pixels that no picture comparison would tell from a whole
 // one, while the widths of a text and of its room tell it exactly. Then
 // the menu "Язык" changes the language at once, and the next start without
 // --lang keeps that choice.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,8 +31,11 @@ struct TLanguagePass {
     const char* gameListTitle;
     const char* helpTitle;
     std::set<std::string> menuBar;
-    const char* refusal;  // the notice on a record the reader refuses
-    int next;             // the pass whose language the menu changes to at the end
+    const char* refusal;         // the notice on a record the reader refuses
+    const char* analysisTitle;   // the analysis's progress window
+    const char* scoreTip;        // how an analysed move's tool tip begins
+    const char* refusedCaption;  // above the games of a file that cannot be read
+    int next;                    // the pass whose language the menu changes to at the end
 };
 
 const TLanguagePass kPasses[] = {
@@ -45,6 +50,9 @@ const TLanguagePass kPasses[] = {
      "Партию из файла «refused.pgn» открыть нельзя.\n"
      "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, "
      "а в записи нет (10).",
+     "Анализ партии",
+     "Оценка за ходившего: ",
+     "Партии файла, которые прочитать нельзя (1):",
      1},
     {"kk",
      1,
@@ -57,6 +65,9 @@ const TLanguagePass kPasses[] = {
      "«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
      "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, қазанда 10 құмалақ болады, "
      "ал жазбада (10) жоқ.",
+     "Ойынды талдау",
+     "Жүрген жақтың бағасы: ",
+     "Файлдағы оқылмайтын ойындар (1):",
      2},
     {"en",
      2,
@@ -69,6 +80,9 @@ const TLanguagePass kPasses[] = {
      "The game in the file “refused.pgn” cannot be opened.\n"
      "Game 1 (a – ?), move 1: “87” — this move takes 10 balls, making 10 balls in the base, "
      "but the record has no (10).",
+     "Game analysis",
+     "The mover’s score: ",
+     "Games of the file that cannot be read (1):",
      0},
 };
 
@@ -140,10 +154,11 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     }
     const TLanguagePass pass = GetParam();
     const std::string report = workDir_ + "/text-fit-" + pass.code + ".txt";
-    const std::string games = workDir_ + "/two-games.pgn";
+    const std::string games = workDir_ + "/games.pgn";
     WriteFile(games,
               "[White \"abeke93\"]\n[Black \"maks95\"]\n\n1. 87(10) *\n\n"
-              "[White \"Айгерим\"]\n[Black \"Ержан\"]\n\n1. 87(10) 87(10) *\n");
+              "[White \"Айгерим\"]\n[Black \"Ержан\"]\n\n1. 87(10) 87(10) *\n\n"
+              "[White \"Дина\"]\n\n1. 87(10) 88 *\n");
     const std::string refused = workDir_ + "/refused.pgn";
     WriteFile(refused, "[White \"a\"]\n\n1. 87 *\n");
 
@@ -153,7 +168,8 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
 
     Note("the menus and their submenus, by keys");
     ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kLevels, 0}));
-    ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kMoveTime, 1}));
+    // Ten seconds a move: the analysis below takes a second a position.
+    ASSERT_TRUE(app.ChooseByKeys(kGameMenu, {kMoveTime, 3}));
     ASSERT_TRUE(app.ChooseByKeys(kLanguageMenu, {pass.menuPlace}));
     Note("the about box");
     ASSERT_TRUE(app.ChooseByKeys(kHelpMenu, {kAboutItem}));
@@ -177,6 +193,13 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     CtrlKey(Dpy(), XK_r, 80);
     ASSERT_TRUE(WaitMeasured(app, pass.question));
     ASSERT_TRUE(app.AnswerBox(pass.question, "Нет"));
+
+    Note("Ctrl+A: the analysis's window, then an analysed move's tool tip");
+    CtrlKey(Dpy(), XK_a, 80);
+    ASSERT_TRUE(WaitMeasured(app, pass.analysisTitle));
+    ASSERT_TRUE(app.WaitNoOtherWindow(30000)) << "the analysis did not end";
+    MovePointer(Dpy(), app.BoardLeft() + kListLeft + 60, app.BoardTop() + 8);
+    SleepMs(1500);
     CtrlKey(Dpy(), XK_r, 80);
     ASSERT_TRUE(app.AnswerBox(pass.question, "Да"));
 
@@ -187,7 +210,7 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     ASSERT_TRUE(app.AnswerBox(kNotice, "OK"));
     ASSERT_TRUE(app.WaitNoOtherWindow(10000));
 
-    Note("Ctrl+O, a file of two games, the list");
+    Note("Ctrl+O, a file of three games, one of which cannot be read: the list");
     ASSERT_TRUE(OpenThroughDialog(app, pass.openTitle, games));
     ASSERT_TRUE(WaitMeasured(app, pass.gameListTitle));
     PressChord(Dpy(), {}, XK_Escape, 40);
@@ -196,20 +219,28 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     // Every text measured fits; every kind of place was there to measure.
     std::map<std::string, int> places;
     std::set<std::string> menuBar;
+    std::set<std::string> texts;  // every other text measured
     std::ostringstream cut;
     for (const std::string& line : Lines(report)) {
         const std::string place = line.substr(0, line.find('\t'));
+        const std::string text = line.substr(line.rfind('\t') + 1);
         places[place]++;
-        if (place == "menubar") {
-            menuBar.insert(line.substr(line.rfind('\t') + 1));
-        }
+        (place == "menubar" ? menuBar : texts).insert(text);
         if (line.find("\tCUT\t") != std::string::npos) {
             cut << line << "\n";
         }
     }
     EXPECT_TRUE(cut.str().empty()) << "cut in " << pass.code << ":\n" << cut.str();
     EXPECT_EQ(menuBar, pass.menuBar);
-    EXPECT_GE(places["title"], 6);    // the window, the about box, the help, a question,
+    const auto measured = [&texts](const std::string& begins) {
+        return std::any_of(texts.begin(), texts.end(), [&begins](const std::string& text) {
+            return text.rfind(begins, 0) == 0;
+        });
+    };
+    EXPECT_TRUE(measured(pass.analysisTitle)) << "the analysis's window";
+    EXPECT_TRUE(measured(pass.scoreTip)) << "an analysed move's tool tip";
+    EXPECT_TRUE(measured(pass.refusedCaption)) << "the caption of the games that cannot be read";
+    EXPECT_GE(places["title"], 7);    // the window, the help, a question, the analysis,
                                       // the file dialog, a notice, the list
     EXPECT_GE(places["menubar"], 3);  // the menu bar's three titles
     EXPECT_GE(places["menu"], 6);     // those three, the levels, the times

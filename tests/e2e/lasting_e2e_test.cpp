@@ -13,29 +13,6 @@
 
 namespace {
 
-// Waits for the file dialog whose title begins with `title`, types `path`
-// into its name field (which has the focus) over whatever it suggests,
-// presses Return and waits until the dialog has gone.
-::testing::AssertionResult EnterPath(TProgramUnderTest& app, const std::string& title,
-                                     const std::string& path) {
-    const auto dialog = app.WaitWindow("", 20000);
-    if (!dialog || dialog->title.rfind(title, 0) != 0) {
-        return ::testing::AssertionFailure()
-               << "no dialog \"" << title << "\" came up"
-               << (dialog ? ", but \"" + dialog->title + "\"" : std::string());
-    }
-    SleepMs(400);  // drawn, the name field focused
-    CtrlKey(app.Dpy(), XK_a, 40);
-    TypeText(app.Dpy(), path);
-    SleepMs(200);
-    PressChord(app.Dpy(), {}, XK_Return, 40);
-    if (!app.WaitNoOtherWindow(20000)) {
-        return ::testing::AssertionFailure()
-               << "still open after Return: \"" << app.OtherWindows().front().title << "\"";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The same dark pixels, the rows' writing: the list may have the keyboard
 // focus in one picture, and its frame around the current row, and not in
 // the other.

@@ -106,24 +106,38 @@ TEST(SavedGameTest, ASavedGameOpensAsTheSamePositionsForTwoPeople) {
     EXPECT_EQ(again.Tag("White"), "Игрок №1");
 }
 
-TEST(SavedGameTest, ARecordThatGoesOnAfterTheEndIsRefused) {
+// A game that went on after the position where the rules end it, as on
+// servers that play such positions out: opened whole and finished, saved
+// again move for move, and kept only up to the rules' end.
+TEST(SavedGameTest, ARecordThatGoesOnAfterTheEndIsOpenedWhole) {
     std::mt19937 random(41);
-    TGameRecord ended;
-    do {
-        ended = MakeRandomGame(random);
-    } while (ended.Result == "*");
+    TRandomGameOptions options;
+    options.MovesAfterEnd = 6;
+    TGameRecord record;
+    TGameReplay replay;
+    while (replay.EndedAfter() < 0) {
+        record = ThroughText(MakeRandomGame(random, options));
+        replay = TGameReplay();
+        for (const int32_t number : record.Moves) {
+            replay.Play(number);
+        }
+    }
     TGame game;
+    game.Play(1, 2);
     TMessage why;
-    ASSERT_TRUE(LoadRecord(ended, game, why)) << why;
+    ASSERT_TRUE(LoadRecord(record, game, why)) << why;
+    EXPECT_EQ(game.Moves(), static_cast<int32_t>(record.Moves.size()));
+    EXPECT_EQ(game.EndedAfter(), game.Moves() - 6);
+    EXPECT_NE(StateGameResult(game.PositionAfter(game.EndedAfter())), 0);
     EXPECT_TRUE(game.Finished());
+    EXPECT_EQ(WriteGameRecords({RecordOf(game, kToday)}), WriteGameRecords({record}));
 
-    TGameRecord longer = ended;
-    longer.Moves.push_back(0);
-    TGame refused;
-    refused.Play(1, 2);
-    EXPECT_FALSE(LoadRecord(longer, refused, why));
-    EXPECT_EQ(why.Text(), "В партии есть ходы после её окончания.");
-    EXPECT_EQ(refused.MoveTop(), 2) << "the game on the board stays";
+    TGame restored;
+    ASSERT_TRUE(RestoreKeptGame(KeptGameText(game, kToday), restored, why)) << why;
+    EXPECT_EQ(restored.Moves(), game.EndedAfter());
+    EXPECT_EQ(restored.EndedAfter(), game.EndedAfter());
+    EXPECT_EQ(restored.Position(), game.PositionAfter(game.EndedAfter()));
+    EXPECT_TRUE(restored.Finished());
 }
 
 // Each kept game comes back with every part the window acts on.

@@ -1,6 +1,6 @@
 // The comment after a game's result (why it ended: "Белые сдались"): read
 // with the game, written back after the result, and read again the same.
-// Other comments are skipped as before.
+// Comments inside the moves are their moves' (move_comment_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
