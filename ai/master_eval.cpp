@@ -7,7 +7,7 @@
 namespace {
 
 int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t ply,
-                int32_t pliesLeft, int32_t alpha, int32_t beta, int64_t& nodes) {
+                int32_t pliesLeft, int32_t alpha, int32_t beta, int64_t& nodes, int32_t& deepest) {
     const int32_t standPat = Evaluate(state, weights);
     if (pliesLeft <= 0 || standPat >= beta) {
         return standPat;
@@ -23,10 +23,11 @@ int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t pl
         TGameState next = state;
         PlayStateMove(next, number);
         ++nodes;
+        deepest = std::max(deepest, ply + 1);
         const int32_t result = StateGameResult(next);
-        const int32_t score =
-            result != 0 ? DecidedScore(result, mover, ply + 1)
-                        : -Quiesce(next, weights, ply + 1, pliesLeft - 1, -beta, -alpha, nodes);
+        const int32_t score = result != 0 ? DecidedScore(result, mover, ply + 1)
+                                          : -Quiesce(next, weights, ply + 1, pliesLeft - 1, -beta,
+                                                     -alpha, nodes, deepest);
         if (score > best) {
             best = score;
             alpha = std::max(alpha, score);
@@ -68,9 +69,15 @@ int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
 }
 
 int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,
-                     int32_t alpha, int32_t beta, int64_t& nodes) {
+                     int32_t alpha, int32_t beta, int64_t& nodes, int32_t* deepest) {
     if (weights.QuiescencePlies <= 0) {
         return Evaluate(state, weights);
     }
-    return Quiesce(state, weights, ply, weights.QuiescencePlies, alpha, beta, nodes);
+    int32_t reached = ply;
+    const int32_t value =
+        Quiesce(state, weights, ply, weights.QuiescencePlies, alpha, beta, nodes, reached);
+    if (deepest != nullptr) {
+        *deepest = std::max(*deepest, reached);
+    }
+    return value;
 }

@@ -32,6 +32,7 @@ int32_t Evaluate(const TGameState& state, const TEvalWeights& weights);
 
 // The value at the horizon: Evaluate, or with QuiescencePlies the captures
 // played out within alpha..beta (standing pat on the static value).
-// `nodes` counts the positions visited beyond the horizon.
+// `nodes` counts the positions visited beyond the horizon; `deepest`, when
+// given, is raised to the deepest ply they reached.
 int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,
-                     int32_t alpha, int32_t beta, int64_t& nodes);
+                     int32_t alpha, int32_t beta, int64_t& nodes, int32_t* deepest = nullptr);

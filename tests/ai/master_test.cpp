@@ -135,6 +135,74 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
     }
 }
 
+// Two threads share one table without a lock; a torn or wrongly kept entry
+// would show as a value the plain minimax does not give.
+TEST_F(MasterTest, TwoThreadsSharingTheTableGiveThePlainMinimaxValue) {
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    for (const int32_t depth : {3, 4}) {
+        for (const TGameState& state : PositionsOfPlay(60, 300 + depth)) {
+            TMasterLimits limits = DepthOnly(depth);
+            limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
+            limits.Threads = 2;
+            const int32_t move = master.ChooseMove(state, {}, limits);
+            std::vector<TGameState> path;
+            const int32_t expected = Minimax(state, depth, 0, weights, path);
+            ASSERT_EQ(master.LastInfo().Score, expected) << "depth " << depth;
+            ASSERT_EQ(MoveValue(state, move, depth, weights), expected) << "depth " << depth;
+        }
+    }
+}
+
+// With MultiPv the best moves each get their exact value, best first, and
+// no move left out is worth more than the last of them; each line of play
+// is a line of moves the rules allow.
+TEST_F(MasterTest, MultiPvGivesTheBestMovesTheirExactValues) {
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    for (const int32_t depth : {2, 3, 4}) {
+        for (const TGameState& state : PositionsOfPlay(80, 500 + depth)) {
+            TMasterLimits limits = DepthOnly(depth);
+            limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
+            limits.MultiPv = 3;
+            master.ChooseMove(state, {}, limits);
+            const std::vector<TRootLine>& lines = master.LastInfo().Lines;
+            // A decided game found sooner ends the search at that depth.
+            const int32_t searched = master.LastInfo().Depth;
+            ASSERT_TRUE(searched == depth || std::abs(lines[0].Score) > kWinThreshold);
+            int32_t legal = 0;
+            for (int32_t number = 1; number <= 9; ++number) {
+                legal += IsLegal(state, number) ? 1 : 0;
+            }
+            ASSERT_EQ(lines.size(), static_cast<size_t>(std::min(legal, 3)));
+            ASSERT_EQ(lines[0].Score, master.LastInfo().Score);
+            ASSERT_EQ(lines[0].Move, master.LastInfo().BestMove);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(lines[i].Score, MoveValue(state, lines[i].Move, searched, weights))
+                    << "depth " << searched << " line " << i;
+                ASSERT_TRUE(i == 0 || lines[i].Score <= lines[i - 1].Score);
+                TGameState played = state;
+                ASSERT_FALSE(lines[i].Pv.empty());
+                ASSERT_EQ(lines[i].Pv[0], lines[i].Move);
+                for (const int32_t cell : lines[i].Pv) {
+                    ASSERT_TRUE(IsLegal(played, cell));
+                    PlayStateMove(played, cell);
+                }
+            }
+            for (int32_t number = 1; number <= 9; ++number) {
+                const bool listed =
+                    std::any_of(lines.begin(), lines.end(),
+                                [&](const TRootLine& line) { return line.Move == number; });
+                if (IsLegal(state, number) && !listed) {
+                    ASSERT_LE(MoveValue(state, number, searched, weights), lines.back().Score);
+                }
+            }
+        }
+    }
+}
+
 // Every term is a difference between the two sides: seen from the other
 // side, a position is worth exactly the opposite.
 TEST_F(MasterTest, EvaluationIsAntisymmetric) {
