@@ -51,21 +51,48 @@ int32_t DecidedScore(int32_t result, int32_t player, int32_t ply) {
 int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
     const int32_t me = state.ToMove;
     const int32_t other = OtherPlayer[me];
+    const int32_t tuzLead = (state.Tuz[me] != 0) - (state.Tuz[other] != 0);
     int32_t score = weights.Base * (state.Bases[me] - state.Bases[other]);
-    score += weights.HeldTuz * ((state.Tuz[me] != 0) - (state.Tuz[other] != 0));
+    score += weights.HeldTuz * tuzLead;
+    if (tuzLead != 0 && weights.TuzOnBoard != 0) {
+        const int32_t onBoard = kTotalBalls - state.Bases[1] - state.Bases[2];
+        score += weights.TuzOnBoard * tuzLead * onBoard / kTotalBalls;
+    }
     // The rows in one pass, as the lower player's lead: non-empty cells,
-    // and balls. Balls in the own row are the ones a side sows when it
-    // likes; the opponent's are his to sow, and to feed into this row.
+    // balls, and odd cells. Balls in the own row are the ones a side sows
+    // when it likes; the opponent's are his to sow, and to feed into this
+    // row.
     int32_t cellLead = 0;
     int32_t ballLead = 0;
+    int32_t oddLead = 0;
     for (int32_t cell = 1; cell <= 9; ++cell) {
         const int32_t lower = state.Cells[cell];
         const int32_t upper = state.Cells[cell + 9];
         cellLead += (lower > 0) - (upper > 0);
         ballLead += lower - upper;
+        oddLead += (upper & 1) - (lower & 1);
     }
-    const int32_t rows = weights.NonEmptyCell * cellLead + weights.RowBall * ballLead;
+    const int32_t rows =
+        weights.NonEmptyCell * cellLead + weights.RowBall * ballLead + weights.OddCell * oddLead;
     return score + (me == 1 ? rows : -rows);
+}
+
+TEvalFeatures EvalFeatures(const TGameState& state) {
+    const int32_t me = state.ToMove;
+    const int32_t other = OtherPlayer[me];
+    const int32_t side = me == 1 ? 1 : -1;
+    TEvalFeatures features;
+    features.Base = state.Bases[me] - state.Bases[other];
+    features.HeldTuz = (state.Tuz[me] != 0) - (state.Tuz[other] != 0);
+    features.TuzOnBoard = features.HeldTuz * (kTotalBalls - state.Bases[1] - state.Bases[2]);
+    for (int32_t cell = 1; cell <= 9; ++cell) {
+        const int32_t lower = state.Cells[cell];
+        const int32_t upper = state.Cells[cell + 9];
+        features.NonEmptyCell += side * ((lower > 0) - (upper > 0));
+        features.RowBall += side * (lower - upper);
+        features.OddCell += side * ((upper & 1) - (lower & 1));
+    }
+    return features;
 }
 
 int32_t HorizonValue(const TGameState& state, const TEvalWeights& weights, int32_t ply,

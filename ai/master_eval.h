@@ -13,8 +13,30 @@ struct TEvalWeights {
     // Per ball more in the own row than in the opponent's. Off: it beat the
     // master without it, but lost more games to level 5.
     int32_t RowBall = 0;
+    // For holding a tuz, scaled by the share of the balls still on the
+    // board: a tuz earns from the balls sown through it, and fewer are
+    // left as the game goes on.
+    int32_t TuzOnBoard = 0;
+    // Per cell of odd count fewer than the opponent: one ball more makes
+    // such a cell even, and the opponent's last ball takes it.
+    int32_t OddCell = 0;
     int32_t QuiescencePlies = 2;  // captures played out this far beyond the horizon
 };
+
+// What the evaluation weighs, counted from the side to move: each is the
+// side to move's figure less the opponent's. The tuner fits the weights to
+// the results of games; Evaluate is the sum of each count times its weight
+// (TuzOnBoard's count is in tuz times balls, weighed per kTotalBalls).
+struct TEvalFeatures {
+    int32_t Base = 0;
+    int32_t HeldTuz = 0;
+    int32_t TuzOnBoard = 0;
+    int32_t NonEmptyCell = 0;
+    int32_t RowBall = 0;
+    int32_t OddCell = 0;  // the opponent's odd cells less the side to move's
+};
+
+TEvalFeatures EvalFeatures(const TGameState& state);
 
 // Scores of decided games: a won game is worth kWinScore less the half-moves
 // from the root to its end, so the search prefers the quickest win and the

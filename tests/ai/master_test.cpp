@@ -208,6 +208,8 @@ TEST_F(MasterTest, MultiPvGivesTheBestMovesTheirExactValues) {
 TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     TEvalWeights weights = TMaster().Weights();
     weights.RowBall = 10;
+    weights.TuzOnBoard = 700;
+    weights.OddCell = 30;
     for (const TGameState& state : PositionsOfPlay(300, 77)) {
         TGameState turned = state;
         turned.ToMove = 3 - state.ToMove;
@@ -222,6 +224,43 @@ TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     rowOnly.NonEmptyCell = 0;
     rowOnly.RowBall = 10;
     EXPECT_EQ(Evaluate(state, rowOnly), 40);
+}
+
+// The tuner fits weights to the counts of EvalFeatures: they must be what
+// Evaluate weighs, term by term, or the fitted weights mean something else.
+TEST_F(MasterTest, EvaluationWeighsTheTunersCounts) {
+    std::mt19937 random(12);
+    for (const TGameState& state : PositionsOfPlay(300, 78)) {
+        TEvalWeights weights;
+        weights.Base = static_cast<int32_t>(random() % 200);
+        weights.HeldTuz = static_cast<int32_t>(random() % 2000) - 500;
+        weights.TuzOnBoard = static_cast<int32_t>(random() % 2000) - 500;
+        weights.NonEmptyCell = static_cast<int32_t>(random() % 100) - 20;
+        weights.RowBall = static_cast<int32_t>(random() % 40) - 10;
+        weights.OddCell = static_cast<int32_t>(random() % 100) - 50;
+        const TEvalFeatures f = EvalFeatures(state);
+        const int32_t weighed = weights.Base * f.Base + weights.HeldTuz * f.HeldTuz +
+                                weights.TuzOnBoard * f.TuzOnBoard / kTotalBalls +
+                                weights.NonEmptyCell * f.NonEmptyCell +
+                                weights.RowBall * f.RowBall + weights.OddCell * f.OddCell;
+        ASSERT_EQ(Evaluate(state, weights), weighed);
+    }
+    // The lower player to move with a tuz, 12 balls of base lead, 100 balls
+    // on the board; cells 1 (odd), 2 (even) against the upper 1 (odd).
+    TGameState state;
+    state.Cells[1] = 9;
+    state.Cells[2] = 4;
+    state.Cells[10] = 87;
+    state.Bases[1] = 37;
+    state.Bases[2] = 25;
+    state.Tuz[1] = 3;
+    const TEvalFeatures f = EvalFeatures(state);
+    EXPECT_EQ(f.Base, 12);
+    EXPECT_EQ(f.HeldTuz, 1);
+    EXPECT_EQ(f.TuzOnBoard, 100);
+    EXPECT_EQ(f.NonEmptyCell, 1);
+    EXPECT_EQ(f.RowBall, 13 - 87);
+    EXPECT_EQ(f.OddCell, 0);
 }
 
 TGameState Position(std::initializer_list<int32_t> lower, std::initializer_list<int32_t> upper,
