@@ -39,6 +39,17 @@ int32_t Quiesce(const TGameState& state, const TEvalWeights& weights, int32_t pl
     return best;
 }
 
+// The most balls `player` could take with one move, were it his turn.
+int32_t BiggestCapture(const TGameState& state, int32_t player) {
+    TGameState turn = state;
+    turn.ToMove = player;
+    int32_t biggest = 0;
+    for (int32_t number = 1; number <= kRowCells; ++number) {
+        biggest = std::max(biggest, CaptureOf(turn, number));
+    }
+    return biggest;
+}
+
 }  // namespace
 
 int32_t DecidedScore(int32_t result, int32_t player, int32_t ply) {
@@ -74,6 +85,9 @@ int32_t Evaluate(const TGameState& state, const TEvalWeights& weights) {
     }
     const int32_t rows =
         weights.NonEmptyCell * cellLead + weights.RowBall * ballLead + weights.OddCell * oddLead;
+    if (weights.Threat != 0) {
+        score += weights.Threat * (BiggestCapture(state, me) - BiggestCapture(state, other));
+    }
     return score + (me == 1 ? rows : -rows);
 }
 
@@ -92,6 +106,7 @@ TEvalFeatures EvalFeatures(const TGameState& state) {
         features.RowBall += side * (lower - upper);
         features.OddCell += side * ((upper & 1) - (lower & 1));
     }
+    features.Threat = BiggestCapture(state, me) - BiggestCapture(state, other);
     return features;
 }
 

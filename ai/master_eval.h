@@ -20,6 +20,9 @@ struct TEvalWeights {
     // Per cell of odd count fewer than the opponent: one ball more makes
     // such a cell even, and the opponent's last ball takes it.
     int32_t OddCell = 0;
+    // Per ball of the side to move's biggest capture (or claim) less the
+    // opponent's, were it his turn: the threats on the board.
+    int32_t Threat = 0;
     int32_t QuiescencePlies = 2;  // captures played out this far beyond the horizon
 };
 
@@ -34,6 +37,7 @@ struct TEvalFeatures {
     int32_t NonEmptyCell = 0;
     int32_t RowBall = 0;
     int32_t OddCell = 0;  // the opponent's odd cells less the side to move's
+    int32_t Threat = 0;   // the biggest capture less the opponent's biggest
 };
 
 TEvalFeatures EvalFeatures(const TGameState& state);

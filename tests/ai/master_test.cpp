@@ -210,6 +210,7 @@ TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     weights.RowBall = 10;
     weights.TuzOnBoard = 700;
     weights.OddCell = 30;
+    weights.Threat = 40;
     for (const TGameState& state : PositionsOfPlay(300, 77)) {
         TGameState turned = state;
         turned.ToMove = 3 - state.ToMove;
@@ -238,11 +239,13 @@ TEST_F(MasterTest, EvaluationWeighsTheTunersCounts) {
         weights.NonEmptyCell = static_cast<int32_t>(random() % 100) - 20;
         weights.RowBall = static_cast<int32_t>(random() % 40) - 10;
         weights.OddCell = static_cast<int32_t>(random() % 100) - 50;
+        weights.Threat = static_cast<int32_t>(random() % 100) - 20;
         const TEvalFeatures f = EvalFeatures(state);
         const int32_t weighed = weights.Base * f.Base + weights.HeldTuz * f.HeldTuz +
                                 weights.TuzOnBoard * f.TuzOnBoard / kTotalBalls +
                                 weights.NonEmptyCell * f.NonEmptyCell +
-                                weights.RowBall * f.RowBall + weights.OddCell * f.OddCell;
+                                weights.RowBall * f.RowBall + weights.OddCell * f.OddCell +
+                                weights.Threat * f.Threat;
         ASSERT_EQ(Evaluate(state, weights), weighed);
     }
     // The lower player to move with a tuz, 12 balls of base lead, 100 balls

@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr int kFeatures = 6;
-const char* const kNames[kFeatures] = {"base", "tuz", "tuz-on-board", "cells", "row", "odd"};
+constexpr int kFeatures = 7;
+const char* const kNames[kFeatures] = {"base", "tuz", "tuz-on-board", "cells",
+                                       "row",  "odd", "threat"};
 
 struct TSample {
     double X[kFeatures];
@@ -35,6 +36,7 @@ void Counts(const TGameState& state, double* x) {
     x[3] = f.NonEmptyCell;
     x[4] = f.RowBall;
     x[5] = f.OddCell;
+    x[6] = f.Threat;
 }
 
 bool Quiet(const TGameState& state) {
@@ -139,10 +141,10 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "Usage: talvoro-tune POSITIONS [--without NAME]...\n"
-                     "  NAME: base tuz tuz-on-board cells row odd\n");
+                     "  NAME: base tuz tuz-on-board cells row odd threat\n");
         return 2;
     }
-    bool used[kFeatures] = {true, true, true, true, true, true};
+    bool used[kFeatures] = {true, true, true, true, true, true, true};
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--without") != 0) {
             std::fprintf(stderr, "talvoro-tune: unknown option %s\n", argv[i]);
@@ -186,10 +188,11 @@ int main(int argc, char** argv) {
     const double weights[kFeatures] = {
         static_cast<double>(current.Base),       static_cast<double>(current.HeldTuz),
         static_cast<double>(current.TuzOnBoard), static_cast<double>(current.NonEmptyCell),
-        static_cast<double>(current.RowBall),    static_cast<double>(current.OddCell)};
+        static_cast<double>(current.RowBall),    static_cast<double>(current.OddCell),
+        static_cast<double>(current.Threat)};
     double bestScale = 0;
     double bestLoss = 1e9;
-    const bool all[kFeatures] = {true, true, true, true, true, true};
+    const bool all[kFeatures] = {true, true, true, true, true, true, true};
     for (double scale = 0.0005; scale < 0.02; scale *= 1.02) {
         double beta[kFeatures];
         for (int i = 0; i < kFeatures; ++i) {
