@@ -578,6 +578,19 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;  // the game's end is in sight: deeper looks change nothing
         }
     }
+    if (shared_ != nullptr && byTimeAlone && limits_.MultiPv <= 1) {
+        // A helper that finished a deeper iteration than this search knows
+        // better.
+        std::lock_guard<std::mutex> hold(shared_->Lock);
+        if (shared_->HelperDepth > info.Depth) {
+            info.Depth = shared_->HelperDepth;
+            info.Score = shared_->HelperScore;
+            info.BestMove = shared_->HelperMove;
+            info.Lines = {
+                {info.BestMove, info.Score, PrincipalVariation(root, info.BestMove, info.Depth)}};
+            lost = traps && info.Score <= kTrapScore;
+        }
+    }
     if (lost && info.Depth >= 3 && (limits_.Stop == nullptr || !limits_.Stop->load())) {
         deadlineMs_ = Deadline(limits_.TimeMs);
         aborted_ = false;
@@ -606,6 +619,14 @@ void TMasterSearch::RunHelper(const TGameState& root, const std::vector<TGameSta
             break;
         }
         scores[depth] = best.Score;
+        {
+            std::lock_guard<std::mutex> hold(shared_->Lock);
+            if (depth > shared_->HelperDepth) {
+                shared_->HelperDepth = depth;
+                shared_->HelperMove = best.Number;
+                shared_->HelperScore = best.Score;
+            }
+        }
         // A score two iterations back may be missing when the helper jumped.
         if (depth >= 2 && scores[depth - 2] == 0) {
             scores[depth - 2] = best.Score;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "game_state.h"
@@ -20,6 +21,11 @@
 struct TSearchShared {
     std::atomic<int64_t> Nodes{0};      // of every thread, added now and then
     std::atomic<int32_t> MainDepth{0};  // the main search's iteration under way
+    // The deepest iteration a helper finished, and what it found.
+    std::mutex Lock;
+    int32_t HelperDepth = 0;
+    int32_t HelperMove = 0;
+    int32_t HelperScore = 0;
 };
 
 class TMasterSearch {
