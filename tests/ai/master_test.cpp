@@ -442,6 +442,33 @@ TEST_F(MasterTest, AStopFromAnotherThreadEndsTheSearch) {
     EXPECT_GE(master.LastInfo().Depth, 3);
 }
 
+// Thinking on the person's time stops a search and asks again: what the
+// stopped search stored carries the second one past its depths at once.
+TEST_F(MasterTest, ASearchAskedAgainGoesOnFromTheTable) {
+    TMaster master(16);
+    for (const TGameState& state : PositionsOfPlay(5, 17)) {
+        master.Clear();
+        std::atomic<bool> stop{false};
+        TMasterLimits stopped = DepthOnly(30);
+        stopped.Stop = &stop;
+        stopped.SetTraps = false;
+        master.ChooseMove(state, {}, stopped, [&](const TSearchInfo& info) {
+            if (info.Depth == 9) {
+                stop = true;
+            }
+        });
+        const TSearchInfo first = master.LastInfo();
+        if (first.Depth < 9) {
+            continue;  // the game's end was in sight sooner
+        }
+        TMasterLimits again = DepthOnly(9);
+        again.SetTraps = false;
+        master.ChooseMove(state, {}, again);
+        EXPECT_LT(master.LastInfo().Nodes * 5, first.Nodes);
+        EXPECT_EQ(master.LastInfo().BestMove, first.BestMove);
+    }
+}
+
 TEST_F(MasterTest, TwoMastersOnTwoThreadsAnswerAsOneAlone) {
     const std::vector<TGameState> positions = PositionsOfPlay(40, 91);
     auto play = [&](std::vector<int32_t>& moves) {
