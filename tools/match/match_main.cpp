@@ -2,6 +2,8 @@
 // opening played with both colours; the result as an Elo difference over
 // the opening pairs, and a sequential test that stops the match as soon
 // as the evidence decides it.
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,6 +23,14 @@
 #include "tables.h"
 
 namespace {
+
+// Set by SIGINT or SIGTERM: the games under way are played out, no new
+// pair is begun, and the report is printed.
+volatile sig_atomic_t gInterrupted = 0;
+
+void Interrupt(int) {
+    gInterrupted = 1;
+}
 
 const char* const kHelp =
     R"(talvoro-match: plays two players against each other and says which is stronger.
@@ -71,6 +81,7 @@ Options:
   --positions FILE   write every position a player moved in, with the game's result,
                      to FILE (for fitting the evaluation: talvoro-tune)
   --verbose          one line per game (without it, one per game A did not win)
+  SIGINT or SIGTERM ends the match after the pairs under way, with its report.
   --help             this text
 
 Making openings (--make-openings N): random openings of --opening-plies half-moves
@@ -369,7 +380,7 @@ void PlayPairs(TMatch& match, int32_t thread) {
         match.Done = true;
         return;
     }
-    while (!match.Done) {
+    while (!match.Done && gInterrupted == 0) {
         const int32_t pair = match.NextPair++;
         const int32_t game = (options.First - 1) + 2 * pair;
         if (game >= match.Games) {
@@ -450,6 +461,10 @@ int RunMatch(const TOptions& options) {
                 options.Concurrency);
     std::fflush(stdout);
     TMatch match(options, openings, games);
+    struct sigaction interrupt {};
+    interrupt.sa_handler = Interrupt;
+    sigaction(SIGINT, &interrupt, nullptr);
+    sigaction(SIGTERM, &interrupt, nullptr);
     if (!options.PositionsFile.empty()) {
         match.Positions = std::fopen(options.PositionsFile.c_str(), "w");
         if (match.Positions == nullptr) {
@@ -472,6 +487,8 @@ int RunMatch(const TOptions& options) {
     }
     if (!match.Failure.empty()) {
         std::printf("stopped: %s\n", match.Failure.c_str());
+    } else if (gInterrupted != 0) {
+        std::printf("stopped by a signal\n");
     }
     PrintTally("A in all:", match.Total);
     PrintTally("A as lower:", match.AsLower);
