@@ -5,13 +5,16 @@
 
 #include "game_state.h"
 
-// The terms of the evaluation, in hundredths of a ball.
+// The terms of the evaluation, in hundredths of a ball. The defaults were
+// fitted to self-play games (talvoro-tune) and won a sequential test
+// against the hand-set ones (10 balls a tuz, half a ball a cell, no odd
+// cells).
 struct TEvalWeights {
-    int32_t Base = 100;         // per ball of base lead
-    int32_t HeldTuz = 1000;     // for holding a tuz while the opponent holds none
-    int32_t NonEmptyCell = 50;  // per non-empty cell more than the opponent
-    // Per ball more in the own row than in the opponent's. Off: it beat the
-    // master without it, but lost more games to level 5.
+    int32_t Base = 100;          // per ball of base lead
+    int32_t HeldTuz = 1320;      // for holding a tuz while the opponent holds none
+    int32_t NonEmptyCell = 147;  // per non-empty cell more than the opponent
+    // Per ball more in the own row than in the opponent's. Off: the fit
+    // gives it nothing once the cells are counted.
     int32_t RowBall = 0;
     // For holding a tuz, scaled by the share of the balls still on the
     // board: a tuz earns from the balls sown through it, and fewer are
@@ -19,7 +22,7 @@ struct TEvalWeights {
     int32_t TuzOnBoard = 0;
     // Per cell of odd count fewer than the opponent: one ball more makes
     // such a cell even, and the opponent's last ball takes it.
-    int32_t OddCell = 0;
+    int32_t OddCell = 57;
     // Per ball of the side to move's biggest capture (or claim) less the
     // opponent's, were it his turn: the threats on the board.
     int32_t Threat = 0;

@@ -105,6 +105,7 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
     TEvalWeights baseOnly;
     baseOnly.HeldTuz = 0;
     baseOnly.NonEmptyCell = 0;
+    baseOnly.OddCell = 0;
     TEvalWeights withCaptures = TMaster().Weights();
     withCaptures.QuiescencePlies = 3;
     struct TCase {
@@ -223,6 +224,7 @@ TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     rowOnly.Base = 0;
     rowOnly.HeldTuz = 0;
     rowOnly.NonEmptyCell = 0;
+    rowOnly.OddCell = 0;
     rowOnly.RowBall = 10;
     EXPECT_EQ(Evaluate(state, rowOnly), 40);
 }
@@ -342,6 +344,7 @@ TEST_F(MasterTest, TheNaturalMoveIsTheBestByBaseDifference) {
     TEvalWeights baseOnly;
     baseOnly.HeldTuz = 0;
     baseOnly.NonEmptyCell = 0;
+    baseOnly.OddCell = 0;
     baseOnly.QuiescencePlies = 0;
     uint32_t seed = 40;
     for (const int32_t depth : {1, 2, 3, 4}) {
