@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -52,12 +53,18 @@ TEST(EnginePlayerTest, PlaysWholeGamesAgainstTheMasterAndARandomMover) {
 // `go` with the same line.
 class FakeEngineTest : public ::testing::Test {
 protected:
-    std::string Script(const std::string& answer) {
+    // `onStart` runs first, `onGo` before each answer to `go`, and any
+    // line not known is answered with `unknown` when it is not empty.
+    std::string Script(const std::string& answer, const std::string& onStart = ":",
+                       const std::string& onGo = ":", const std::string& unknown = "") {
         const std::string path = ::testing::TempDir() + "fake_engine_" + std::to_string(getpid()) +
                                  "_" + std::to_string(count_++);
-        std::ofstream(path) << "#!/bin/sh\nwhile read -r line; do\n  case \"$line\" in\n"
-                               "    isready) echo readyok ;;\n    go*) echo '"
-                            << answer << "' ;;\n    quit) exit 0 ;;\n  esac\ndone\n";
+        std::ofstream(path) << "#!/bin/sh\n"
+                            << onStart << "\nwhile read -r line; do\n  case \"$line\" in\n"
+                            << "    isready) echo readyok ;;\n    go*) " << onGo << "; echo '"
+                            << answer << "' ;;\n    quit) exit 0 ;;\n"
+                            << (unknown.empty() ? "" : "    *) echo '" + unknown + "' ;;\n")
+                            << "  esac\ndone\n";
         chmod(path.c_str(), 0755);
         paths_.push_back(path);
         return path;
@@ -98,6 +105,40 @@ TEST_F(FakeEngineTest, AnAnswerThatIsNoMoveHereStopsTheGame) {
     ASSERT_TRUE(ReplayOpening({1, 5}, afterOne));
     auto engine = Make("engine:path=" + Script("bestmove 1") + ",time=1", error);
     EXPECT_THROW(PlayGame(afterOne, *engine, *random, 10), std::runtime_error);
+}
+
+// A program that answers `ucinewgame` with an error keeps its table from
+// one game to the next, so it is started afresh for every game but the
+// first and made to think once before each; one that takes the command
+// stays the same process. The stand-in writes a line when it starts and
+// every `go` it is given to a log.
+TEST_F(FakeEngineTest, AProgramWithoutNewGameIsStartedAfreshForEveryGame) {
+    struct TCase {
+        std::string Unknown;  // the answer to any other line
+        std::string Log;      // after three games
+    };
+    const TCase cases[] = {
+        {"error unknown command", "start\ngo depth 1\nstart\ngo depth 1\nstart\ngo depth 1\n"},
+        {"", "start\n"},
+    };
+    for (const TCase& c : cases) {
+        const std::string log = ::testing::TempDir() + "fake_log_" + std::to_string(getpid());
+        std::remove(log.c_str());
+        const std::string path =
+            Script("bestmove 1", "echo start >> " + log, "echo \"$line\" >> " + log, c.Unknown);
+        std::string error;
+        auto engine = Make("engine:path=" + path + ",time=1", error);
+        ASSERT_NE(engine, nullptr) << error;
+        for (int game = 0; game < 3; ++game) {
+            engine->NewGame();
+        }
+        engine.reset();
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, c.Log) << c.Unknown;
+        std::remove(log.c_str());
+    }
 }
 
 TEST(MatchOpeningsTest, TheShippedOpeningsAreBalancedAndDistinct) {

@@ -1,5 +1,6 @@
 #include "match_player.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -71,33 +72,43 @@ private:
 // A program that speaks the engine protocol, asked `go movetime` or
 // `go depth` for every move. The handshake and the new game are each
 // closed by `isready`, so a program that does not know `uci` or
-// `ucinewgame` answers them with an error line and is still driven.
+// `ucinewgame` answers them with an error line and is still driven. Such a
+// program keeps its table from one game to the next, and the second game
+// of a pair begins where the first one did: it is started afresh for each
+// game instead, and made to think once (`go depth 1`) before the game, so
+// that making its table is not timed as a move.
 class TEnginePlayer final : public TMatchPlayer {
 public:
     TEnginePlayer(const std::string& path, int64_t timeMs, int32_t depth,
                   const std::vector<std::pair<std::string, std::string>>& options,
                   std::string description)
-        : process_(path), timeMs_(timeMs), depth_(depth), name_(std::move(description)) {
-        if (!process_.Running()) {
-            throw std::runtime_error("cannot start " + path);
-        }
-        process_.Send("uci");
+        : path_(path),
+          options_(options),
+          timeMs_(timeMs),
+          depth_(depth),
+          name_(std::move(description)) {
+        Start();
+        process_->Send("ucinewgame");
         std::vector<std::string> lines;
         Sync(&lines);
-        for (const std::string& line : lines) {
-            if (line.rfind("id name ", 0) == 0) {
-                id_ = line.substr(8);
-            }
+        restartEachGame_ = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("error", 0) == 0;
+        });
+        if (restartEachGame_) {
+            WarmUp();
         }
-        for (const auto& [name, value] : options) {
-            process_.Send("setoption name " + name + " value " + value);
-        }
-        Sync(nullptr);
     }
 
     void NewGame() override {
-        process_.Send("ucinewgame");
-        Sync(nullptr);
+        if (!restartEachGame_) {
+            process_->Send("ucinewgame");
+            Sync(nullptr);
+        } else if (games_ > 0) {
+            process_.reset();
+            Start();
+            WarmUp();
+        }
+        ++games_;
     }
 
     int32_t Choose(const TMatchTurn& turn) override {
@@ -108,13 +119,13 @@ public:
                 position += " " + std::to_string(cell);
             }
         }
-        process_.Send(position);
-        process_.Send(depth_ > 0 ? "go depth " + std::to_string(depth_)
-                                 : "go movetime " + std::to_string(timeMs_));
+        process_->Send(position);
+        process_->Send(depth_ > 0 ? "go depth " + std::to_string(depth_)
+                                  : "go movetime " + std::to_string(timeMs_));
         std::vector<std::string> lines;
         std::string best;
         const int64_t wait = depth_ > 0 ? 600'000 : timeMs_ * 10 + 5'000;
-        if (!process_.ReadUntil("bestmove", best, wait, &lines)) {
+        if (!process_->ReadUntil("bestmove", best, wait, &lines)) {
             throw std::runtime_error(name_ + ": no bestmove" + Context(lines));
         }
         for (const std::string& line : lines) {
@@ -142,11 +153,40 @@ public:
     int32_t LastScore() const override { return score_; }
 
 private:
+    // Starts the program: the handshake, and the options.
+    void Start() {
+        process_ = std::make_unique<TEngineProcess>(path_);
+        if (!process_->Running()) {
+            throw std::runtime_error("cannot start " + path_);
+        }
+        process_->Send("uci");
+        std::vector<std::string> lines;
+        Sync(&lines);
+        for (const std::string& line : lines) {
+            if (line.rfind("id name ", 0) == 0) {
+                id_ = line.substr(8);
+            }
+        }
+        for (const auto& [name, value] : options_) {
+            process_->Send("setoption name " + name + " value " + value);
+        }
+        Sync(nullptr);
+    }
+
+    void WarmUp() {
+        std::string line;
+        process_->Send("position start");
+        process_->Send("go depth 1");
+        if (!process_->ReadUntil("bestmove", line, 30'000)) {
+            throw std::runtime_error(name_ + ": no bestmove to go depth 1");
+        }
+    }
+
     // Waits for `readyok` after `isready`, keeping the lines before it.
     void Sync(std::vector<std::string>* lines) {
         std::string line;
-        process_.Send("isready");
-        if (!process_.ReadUntil("readyok", line, 30'000, lines)) {
+        process_->Send("isready");
+        if (!process_->ReadUntil("readyok", line, 30'000, lines)) {
             throw std::runtime_error(name_ + ": no readyok");
         }
     }
@@ -155,7 +195,11 @@ private:
         return lines.empty() ? std::string() : " after '" + lines.back() + "'";
     }
 
-    TEngineProcess process_;
+    std::string path_;
+    std::vector<std::pair<std::string, std::string>> options_;
+    std::unique_ptr<TEngineProcess> process_;
+    bool restartEachGame_ = false;
+    int32_t games_ = 0;
     int64_t timeMs_;
     int32_t depth_;
     std::string name_;
