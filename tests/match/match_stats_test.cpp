@@ -87,6 +87,14 @@ TEST(MatchStatsTest, ScoresAtTheEndsAndPairsAllAlike) {
     EXPECT_EQ(Judge(TSprt{0, 40, 0.05, 0.05}, alike), ESprtVerdict::Continue);
     // Taken as 0.01: 5 · 0.0573 · (−0.0573) / 0.02 = −0.82.
     EXPECT_NEAR(TSprt({0, 40, 0.05, 0.05}).LogLikelihoodRatio(alike), -0.82116, 1e-4);
+    // One pair lost both ways is already past the lower bound (−3.03), but
+    // one pair decides nothing; ten of them do.
+    const TSprt test{0, 40, 0.05, 0.05};
+    EXPECT_LT(test.LogLikelihoodRatio(Pairs({1, 0, 0, 0, 0})), test.LowerBound());
+    EXPECT_EQ(Judge(test, Pairs({1, 0, 0, 0, 0})), ESprtVerdict::Continue);
+    EXPECT_EQ(Judge(test, Pairs({0, 0, 0, 0, 9})), ESprtVerdict::Continue);
+    EXPECT_EQ(Judge(test, Pairs({10, 0, 0, 0, 0})), ESprtVerdict::AcceptH0);
+    EXPECT_EQ(Judge(test, Pairs({0, 0, 0, 0, 10})), ESprtVerdict::AcceptH1);
     const TEloEstimate elo = EstimateElo(Pairs({0, 0, 0, 0, 7}));
     EXPECT_EQ(elo.Elo, 2000);
     EXPECT_EQ(elo.High, 2000);

@@ -13,6 +13,10 @@ constexpr double kMaxElo = 2000;
 // The variance is taken as at least this, a fifth of what pairs between
 // close players show (0.05 and more), so a few alike pairs decide nothing.
 constexpr double kLeastVariance = 0.01;
+// Nor does a handful of pairs all lost or all won, whose spread is nothing
+// too but whose mean is far from even: the floor above would let the very
+// first pair end the test. The spread needs some pairs to be known at all.
+constexpr int64_t kLeastPairs = 10;
 
 }  // namespace
 
@@ -92,6 +96,9 @@ double TSprt::LogLikelihoodRatio(const TPairCounts& pairs) const {
 }
 
 ESprtVerdict Judge(const TSprt& test, const TPairCounts& pairs) {
+    if (pairs.Pairs() < kLeastPairs) {
+        return ESprtVerdict::Continue;
+    }
     const double llr = test.LogLikelihoodRatio(pairs);
     if (llr >= test.UpperBound()) {
         return ESprtVerdict::AcceptH1;

@@ -62,4 +62,6 @@ struct TSprt {
 
 enum class ESprtVerdict { Continue, AcceptH0, AcceptH1 };
 
+// No verdict before ten pairs, whatever their ratio: the pairs' spread is
+// not known before some of them are in.
 ESprtVerdict Judge(const TSprt& test, const TPairCounts& pairs);
