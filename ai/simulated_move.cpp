@@ -9,7 +9,7 @@ namespace {
 
 // Bonus of a tuz claim by the number of the claimed cell within its row.
 // Number 9 can never be claimed.
-constexpr int32_t ClaimBonus[10] = {0, 3, 3, -1, -1, -1, 0, 0, 3, 0};
+constexpr int32_t kClaimBonus[10] = {0, 3, 3, -1, -1, -1, 0, 0, 3, 0};
 
 // Set bits of every 9-bit row mask: a lookup is cheaper than counting,
 // and needs no processor extension.
@@ -20,11 +20,11 @@ constexpr std::array<uint8_t, 512> RowBitCounts() {
     }
     return counts;
 }
-constexpr std::array<uint8_t, 512> BitCount = RowBitCounts();
+constexpr std::array<uint8_t, 512> kBitCount = RowBitCounts();
 
 // What a move's outcome depends on besides the counts it meets, by its
 // start cell and its balls, packed into one word so that a look-up costs a
-// single load (see MoveShapes). Made from the rules of sowing.h, as TSowing.
+// single load (see kMoveShapes). Made from the rules of sowing.h, as TSowing.
 class TMoveShape {
 public:
     explicit constexpr TMoveShape(uint32_t bits) : bits_(bits) {}
@@ -81,7 +81,7 @@ constexpr TMoveShapeTable MakeMoveShapes() {
     return table;
 }
 // By start slot 1..18 and balls 1..162.
-constexpr TMoveShapeTable MoveShapes = MakeMoveShapes();
+constexpr TMoveShapeTable kMoveShapes = MakeMoveShapes();
 
 // Tuz entries are cell numbers within the opponent's row; the sowing
 // compares slots, so turn an entry into the slot it names (0 for none).
@@ -175,7 +175,7 @@ public:
     // start cell of a one-ball move, which empties, and a tuz keeps its
     // count; so only the empty cells that a ball reaches change.
     int32_t RowGain(int32_t first, uint32_t emptyRow) const {
-        return BitCount[Reached(first) & emptyRow] - single_;
+        return kBitCount[Reached(first) & emptyRow] - single_;
     }
 
 private:
@@ -216,7 +216,7 @@ int32_t CaptureScore(int32_t gain, int32_t count) {
     return gain + (3 * count) / 2 + 1;
 }
 int32_t ClaimScore(int32_t gain, int32_t last) {
-    return gain + 28 + ClaimBonus[CellNumber(last)];
+    return gain + 28 + kClaimBonus[CellNumber(last)];
 }
 
 int32_t ScoreOf(EEnding ending, int32_t gain, int32_t count, int32_t last) {
@@ -339,8 +339,8 @@ inline __attribute__((always_inline)) int32_t ScoreAt(const TScoring& scoring, i
     if (static_cast<uint32_t>(balls - 1) >= static_cast<uint32_t>(kTotalBalls)) {
         return balls <= 0 ? 0 : SowingScore(scoring, start);
     }
-    const TMoveShape shape(MoveShapes[start][balls]);
-    const int32_t gain = BitCount[shape.Reached() & scoring.EmptyRow] - shape.Single();
+    const TMoveShape shape(kMoveShapes[start][balls]);
+    const int32_t gain = kBitCount[shape.Reached() & scoring.EmptyRow] - shape.Single();
     if (shape.OwnRow()) {
         return OwnRowScore(gain);
     }

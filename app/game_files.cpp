@@ -6,14 +6,14 @@
 #include <QSettings>
 #include <QTreeWidget>
 
-#include "game_board.h"
 #include "game_list_dialog.h"
-#include "game_replay.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
+#include "saved_game.h"
 #include "scoped_flag.h"
-#include "tables.h"
+#include "settings_store.h"
+#include "user_folder.h"
 #include "window_title.h"
 
 namespace {
@@ -22,34 +22,21 @@ const QString kFilter = QStringLiteral("Записи партий (*.pgn);;Вс�
 const QString kLastFolderKey = QStringLiteral("lastFolder");
 
 QString LastFolder() {
-    const QString folder = QSettings().value(kLastFolderKey).toString();
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    return DialogStartFolder(QSettings().value(kLastFolderKey).toString());
 }
 
+// Called once a file there has been saved or opened.
 void RememberFolder(const QString& path) {
-    QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
-}
-
-// The moves of a record as the window files them: White is player 1.
-bool ReplayRecord(const TGameRecord& game, std::vector<TMoveRecord>& moves, bool& finished,
-                  QString& why) {
-    TGameReplay replay;
-    for (const int32_t number : game.Moves) {
-        if (replay.Result() != 0) {
-            why = QStringLiteral("В партии есть ходы после её окончания.");
-            return false;
-        }
-        replay.Play(number);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (IsPlainUserFolder(folder)) {
+        StoreSetting(kLastFolderKey, folder);
     }
-    moves = replay.Records();
-    finished = replay.Result() != 0;
-    return true;
 }
 
 }  // namespace
 
 bool TForm1::ConfirmEndOfGame() {
-    if (!GameStarted || Board->Finished) {
+    if (!game_.GameStarted() || game_.Finished()) {
         return true;
     }
     return AskYesNo(this, QStringLiteral("Игра"),
@@ -69,8 +56,9 @@ void TForm1::OpenClick() {
     if (path.isEmpty()) {
         return;
     }
-    RememberFolder(path);
-    LoadGameFile(path);
+    if (LoadGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::OpenGameFile(const QString& path) {
@@ -83,54 +71,36 @@ bool TForm1::OpenGameFile(const QString& path) {
 
 bool TForm1::LoadGameFile(const QString& path) {
     std::vector<TGameRecord> games;
+    std::vector<TRecordError> refused;
     QString why;
-    std::vector<TMoveRecord> moves;
-    bool finished = false;
     int chosen = 0;
-    const bool read = ReadRecordFile(path, games, why);
-    if (read && games.size() > 1) {
-        chosen = ChooseGame(this, games);
+    const bool read = ReadReadableRecordFile(path, games, refused, why);
+    if (read && (games.size() > 1 || !refused.empty())) {
+        chosen = ChooseGame(this, games, refused);
         if (chosen < 0) {
             return false;
         }
     }
-    if (!read || !ReplayRecord(games[static_cast<size_t>(chosen)], moves, finished, why)) {
+    std::string refusal;
+    const TGameRecord* record = read ? &games[static_cast<size_t>(chosen)] : nullptr;
+    if (record != nullptr) {
+        // The analysis running was of the game that goes now.
+        StopAnalysis();
+        rulesEndSaid_ = false;
+        if (LoadRecord(*record, game_, refusal)) {
+            analysed_ = AnalysisInRecord(*record, game_);
+            PresentGame();
+        } else {
+            why = QString::fromStdString(refusal);
+        }
+    }
+    if (!read || !refusal.empty()) {
         ShowNotice(this, ProgramTitle(),
                    QStringLiteral("Партию из файла «%1» открыть нельзя.\n%2")
                        .arg(QFileInfo(path).fileName(), why));
         return false;
     }
-    FillGame(moves, finished);
-    for (const TRecordTag& tag : games[static_cast<size_t>(chosen)].Tags) {
-        // Tags of this program's own kept game describe another session.
-        if (tag.Name.rfind("Talvoro", 0) != 0) {
-            openedTags_.push_back(tag);
-        }
-    }
-    // A game from a file is usually one between two people; each row is
-    // played by a click until the person switches the computer on.
-    PlayComputer = false;
-    N9->setChecked(false);
-    GameChanged();
     return true;
-}
-
-void TForm1::FillGame(const std::vector<TMoveRecord>& moves, bool finished) {
-    ClearGameExtras();
-    TGameReplay replay;
-    replay.PlayFiled(moves);
-    Board->CopyPosition(replay.Position());
-    Board->Finished = finished;
-    {
-        const ScopedFlag filling(filling_);
-        lvRep->clear();
-        MoveTop = 1;
-        for (const TMoveRecord& record : moves) {
-            AddHistory(record, record.Player);
-        }
-    }
-    GameStarted = !moves.empty();
-    CurPlayer = moves.empty() ? 0 : OtherPlayer[moves.back().Player];
 }
 
 void TForm1::SaveClick() {
@@ -150,8 +120,9 @@ void TForm1::SaveClick() {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QStringLiteral(".pgn");
     }
-    RememberFolder(path);
-    SaveGameFile(path);
+    if (SaveGameFile(path)) {
+        RememberFolder(path);
+    }
 }
 
 bool TForm1::SaveGameFile(const QString& path) {
@@ -160,52 +131,15 @@ bool TForm1::SaveGameFile(const QString& path) {
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
     QString why;
-    if (!WriteRecordFile(path, WriteGameRecords({RecordOfGame()}), why)) {
+    TGameRecord record = RecordOf(game_, RecordDateToday());
+    if (analysed_) {
+        AddAnalysisComments(game_, *analysed_, record);
+    }
+    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
         ShowNotice(this, ProgramTitle(),
                    QStringLiteral("Партию не удалось сохранить в файл «%1».\n%2")
                        .arg(QFileInfo(path).fileName(), why));
         return false;
     }
     return true;
-}
-
-TGameRecord TForm1::RecordOfGame() const {
-    const int32_t first = MoveTop > 1 ? History[1].Player : 1;
-    const auto name = [this](int32_t player) {
-        if (!PlayComputer) {
-            return QStringLiteral("Игрок №%1").arg(player);
-        }
-        if (player == 1) {
-            return QStringLiteral("Вы");
-        }
-        return PlaysMaster() ? QStringLiteral("Компьютер (мастер)")
-                             : QStringLiteral("Компьютер (уровень %1)").arg(AiDepth);
-    };
-    TGameRecord record;
-    record.Tags = openedTags_;
-    if (openedTags_.empty()) {
-        record.SetTag("Event", "Talvoro");
-        record.SetTag("Site", "Talvoro");
-        record.SetTag("Date",
-                      QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd")).toStdString());
-        record.SetTag("White", name(first).toStdString());
-        record.SetTag("Black", name(OtherPlayer[first]).toStdString());
-    }
-    const uint8_t result = Board->CheckGameEnd();
-    record.Result = result == 0 ? "*" : result == 3 ? "1/2-1/2" : result == first ? "1-0" : "0-1";
-    record.SetTag("Result", record.Result);
-
-    // The notation has the players move in turn. Where one player moved
-    // twice (between two people a take-back does not give the turn back),
-    // the other one's pass in between keeps every position as it was.
-    int32_t expected = first;
-    for (int32_t i = 1; i < MoveTop; ++i) {
-        const TMoveRecord& move = History[static_cast<size_t>(i)];
-        if (move.Player != expected) {
-            record.Moves.push_back(0);
-        }
-        record.Moves.push_back(move.Balls > 0 ? move.StartNumber : 0);
-        expected = OtherPlayer[move.Player];
-    }
-    return record;
 }

@@ -1,4 +1,5 @@
-// The choice of one game from a file that holds several.
+// The choice of one game from a file that holds several, or that holds
+// games which cannot be read.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,10 @@
 
 class QWidget;
 
-// Shows the games (White – Black, date, result, number of moves) and
-// returns the index of the one chosen, or -1 when the person cancels.
-int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games);
+// Shows the games (their number in the file, White – Black, date, result,
+// number of moves) and, below them, one line for each game of the file
+// that cannot be read: its number, the players, the move, the token and
+// the reason. Returns the index of the game chosen, or -1 when the person
+// cancels.
+int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games,
+               const std::vector<TRecordError>& refused = {});

@@ -1,164 +1,89 @@
 // The game in progress, kept on disk after every change and reopened at
-// the next start exactly as it was.
-//
-// The file is an ordinary record file, so it can also be opened as a game.
-// Tags of its own carry what the notation cannot: the way of play, the
-// level, whose turn it is, whether the game has begun or ended, and every
-// filed move with its mover and the cell it named (the notation writes a
-// pass as `--`, so "3-0-0" and "0-0-0" would both come back as the latter,
-// and between two people one player may move twice in a row).
+// the next start exactly as it was (game/saved_game.h says how).
 #include "kept_game.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 #include <QTimer>
 
-#include "game_board.h"
-#include "game_replay.h"
+#include "kept_apart.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
-#include "tables.h"
+#include "saved_game.h"
+#include "scoped_flag.h"
 #include "window_title.h"
 
-namespace {
-
-const char* const kPlayTag = "TalvoroPlay";
-const char* const kLevelTag = "TalvoroLevel";
-const char* const kTurnTag = "TalvoroTurn";
-const char* const kStartedTag = "TalvoroStarted";
-const char* const kFinishedTag = "TalvoroFinished";
-const char* const kMovesTag = "TalvoroMoves";
-const char* const kOpenedTag = "TalvoroOpened";
-
-QString Flag(bool value) {
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-bool ReadFlag(const TGameRecord& game, const char* name, bool& value) {
-    const std::string text = game.Tag(name);
-    value = text == "1";
-    return text == "0" || text == "1";
-}
-
-// "1-3 2-0 1-7": each filed move as its mover and the cell it named.
-std::string MovesText(const std::vector<TMoveRecord>& history, int32_t moveTop) {
-    QStringList moves;
-    for (int32_t i = 1; i < moveTop; ++i) {
-        const TMoveRecord& move = history[static_cast<size_t>(i)];
-        moves << QStringLiteral("%1-%2").arg(move.Player).arg(move.StartNumber);
-    }
-    return moves.join(QLatin1Char(' ')).toStdString();
-}
-
-bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
-    moves.clear();
-    TGameReplay replay;
-    const QStringList tokens =
-        QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& token : tokens) {
-        const QStringList parts = token.split(QLatin1Char('-'));
-        bool playerOk = false;
-        bool numberOk = false;
-        const int player = parts.size() == 2 ? parts[0].toInt(&playerOk) : 0;
-        const int number = parts.size() == 2 ? parts[1].toInt(&numberOk) : -1;
-        if (!playerOk || !numberOk || !IsPlayer(player) || number < 0 || number > 9 ||
-            replay.Result() != 0) {
-            return false;
-        }
-        moves.push_back(replay.Play(player, number));
-    }
-    return true;
-}
-
-// The notation's moves for these filed moves, as a saved game has them.
-std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
-    std::vector<int32_t> notation;
-    int32_t expected = moves.empty() ? 1 : moves.front().Player;
-    for (const TMoveRecord& move : moves) {
-        if (move.Player != expected) {
-            notation.push_back(0);
-        }
-        notation.push_back(move.Balls > 0 ? move.StartNumber : 0);
-        expected = OtherPlayer[move.Player];
-    }
-    return notation;
-}
-
-// Says `text` once the window is on the screen.
-class TNoticeAfterShow : public QObject {
-public:
-    TNoticeAfterShow(QWidget* window, QString caption, QString text)
-        : QObject(window), caption_(std::move(caption)), text_(std::move(text)) {
-        if (window->isVisible()) {
-            Post(window);
-        } else {
-            window->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            Post(static_cast<QWidget*>(watched));
-        }
-        return false;
-    }
-
-private:
-    void Post(QWidget* window) {
-        QTimer::singleShot(0, this, [this, window] {
-            ShowNotice(window, caption_, text_);
-            deleteLater();
-        });
-    }
-
-    QString caption_;
-    QString text_;
-};
-
-}  // namespace
-
 QString KeptGamePath() {
+    if (!KeptGameFileOverride().isEmpty()) {
+        return KeptGameFileOverride();
+    }
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("kept-game.pgn"));
 }
 
+void TForm1::RestoreSession() {
+    RestoreSettings();
+    QString why;
+    const bool restored = RestoreKeptGame(why);
+    // From here on every change is kept; the game just read is kept already.
+    keeping_ = true;
+    if (!restored) {
+        SetKeptGameAside(why);
+        return;
+    }
+    // A run stopped during the computer's reply kept the person's move
+    // alone; the computer answers it once the window is up, as it would
+    // have, instead of leaving the person no move to make.
+    if (game_.PlayComputer() && game_.PlayerToMove() == 2 && !game_.Finished() &&
+        game_.History()[static_cast<size_t>(game_.Moves())].Player == 1) {
+        // The window says whose turn it is from the start, as during play.
+        computerReplying_ = true;
+        UpdateTitle();
+        QTimer::singleShot(0, this, [this] { FinishInterruptedReply(); });
+    }
+}
+
+void TForm1::FinishInterruptedReply() {
+    computerReplying_ = false;
+    if (working_ || !game_.PlayComputer() || game_.PlayerToMove() != 2 || game_.Finished()) {
+        UpdateTitle();
+        return;
+    }
+    ScopedFlag busy(working_, [this] { FinishWork(); });
+    const ScopedFlag replying(computerReplying_);
+    ReturnToLive();
+    UpdateTitle();
+    ComputerReply();
+}
+
 void TForm1::KeepGame() {
-    // A move is kept as soon as it is filed, before the game flow passes
-    // the turn: the turn kept is the one that follows the move.
-    const bool filed = justFiled_;
-    justFiled_ = false;
-    if (!keeping_ || filling_) {
+    if (!keeping_) {
         return;
     }
     StoreSettings();
     const QString path = KeptGamePath();
-    if (MoveTop <= 1) {
+    if (game_.Moves() == 0) {
         // Nothing played: the next start begins afresh, as this one would.
         QFile::remove(path);
         return;
     }
-    TGameRecord record = RecordOfGame();
-    record.SetTag(kPlayTag, PlayComputer ? "computer" : "people");
-    record.SetTag(kLevelTag, PlaysMaster() ? std::string("master") : std::to_string(AiDepth));
-    const int32_t turn = filed ? OtherPlayer[History[MoveTop - 1].Player] : CurPlayer;
-    record.SetTag(kTurnTag, std::to_string(turn));
-    record.SetTag(kStartedTag, Flag(GameStarted).toStdString());
-    record.SetTag(kFinishedTag, Flag(Board->Finished).toStdString());
-    record.SetTag(kMovesTag, MovesText(History, MoveTop));
-    record.SetTag(kOpenedTag, Flag(!openedTags_.empty()).toStdString());
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString why;
-    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
-        // Nobody is asked about this at every move; the game goes on.
+    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday()), why)) {
+        // The game goes on; the person is told once a run.
         qWarning("The game could not be kept: %s", qUtf8Printable(why));
+        if (!keepFailureSaid_) {
+            keepFailureSaid_ = true;
+            ShowNoticeWhenShown(this, ProgramTitle(),
+                                QStringLiteral("Игру не удалось сохранить на диск.\n%1\n"
+                                               "Игра продолжается, но после закрытия программы "
+                                               "её последние ходы пропадут.")
+                                    .arg(why));
+        }
     }
 }
 
@@ -167,40 +92,16 @@ bool TForm1::RestoreKeptGame(QString& why) {
     if (!QFileInfo::exists(path)) {
         return true;
     }
-    std::vector<TGameRecord> games;
-    if (!ReadRecordFile(path, games, why)) {
+    std::string text;
+    std::string refusal;
+    if (!ReadRecordText(path, text, why)) {
         return false;
     }
-    const TGameRecord& game = games.front();
-    std::vector<TMoveRecord> moves;
-    bool started = false;
-    bool finished = false;
-    bool opened = false;
-    const std::string play = game.Tag(kPlayTag);
-    const int turn = QString::fromStdString(game.Tag(kTurnTag)).toInt();
-    if (games.size() != 1 || !ReadMoves(game.Tag(kMovesTag), moves) || moves.empty() ||
-        NotationMoves(moves) != game.Moves || (play != "computer" && play != "people") ||
-        !ReadFlag(game, kStartedTag, started) || !ReadFlag(game, kFinishedTag, finished) ||
-        !ReadFlag(game, kOpenedTag, opened) || turn < 0 || turn > 2) {
-        why = QStringLiteral("Файл не похож на игру, сохранённую этой программой.");
+    if (!::RestoreKeptGame(text, game_, refusal)) {
+        why = QString::fromStdString(refusal);
         return false;
     }
-    TGameReplay replay;
-    replay.PlayFiled(moves);
-    FillGame(moves, finished || replay.Result() != 0);
-    CurPlayer = turn;
-    GameStarted = started;
-    PlayComputer = play == "computer";
-    N9->setChecked(PlayComputer);
-    if (opened) {
-        for (const TRecordTag& tag : game.Tags) {
-            if (tag.Name.rfind("Talvoro", 0) != 0) {
-                openedTags_.push_back(tag);
-            }
-        }
-    }
-    // Last: choosing the level keeps the game, which must be whole by then.
-    ApplyLevel(QString::fromStdString(game.Tag(kLevelTag)));
+    RememberChoice(QStringLiteral("level"), QString::fromStdString(LevelTag(game_.Level())));
     return true;
 }
 
@@ -223,5 +124,5 @@ void TForm1::SetKeptGameAside(const QString& why) {
         text += QStringLiteral("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.")
                     .arg(QDir::toNativeSeparators(path));
     }
-    new TNoticeAfterShow(this, ProgramTitle(), text);  // owned by the window
+    ShowNoticeWhenShown(this, ProgramTitle(), text);
 }

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "command_line.h"
 #include "delay.h"
 #include "game_board.h"
 #include "main_window.h"
+#include "single_instance.h"
 
 namespace {
 
@@ -102,6 +106,11 @@ void ClickWhenShown(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before Qt: these need no display.
+    if (const std::optional<std::string> answer = CommandLineAnswer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvoro"));
     // Settings in ~/.config/talvoro/, the kept game in ~/.local/share/talvoro/talvoro/.
@@ -122,12 +131,20 @@ int main(int argc, char* argv[]) {
         SetDelayScale(qEnvironmentVariable("TALVORO_DELAY_SCALE").toDouble());
     }
 
+    // One copy for each home: a second one brings the first one's window
+    // forward and ends.
+    TSingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!StartThisCopy(instance)) {
+        return 0;
+    }
+
     TForm1 form1;
     form1.RestoreSession();
     if (qEnvironmentVariableIsSet("TALVORO_EXIT_AFTER_FIRST_PAINT")) {
         new FirstPaintProbe(&form1);  // owned by the window
     }
     form1.show();
+    instance.Serve(&form1);
     ClickWhenShown(form1);
     return app.exec();
 }

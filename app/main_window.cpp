@@ -9,31 +9,17 @@
 #include <QTreeWidget>
 
 #include "about_box.h"
+#include "analysis_job.h"
 #include "game_board.h"
 #include "message_boxes.h"
-#include "move_list_columns.h"
+#include "move_list.h"
 #include "scoped_flag.h"
-#include "tables.h"
-#include "window_keys.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
 const QString kQuestionCaption = QStringLiteral("Игра");
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
-constexpr int kInitialHistory = 200;
-
-// Counts one more for the lifetime of a scope.
-class ScopedCounter {
-public:
-    explicit ScopedCounter(int& count) : count_(count) { ++count_; }
-    ~ScopedCounter() { --count_; }
-    ScopedCounter(const ScopedCounter&) = delete;
-    ScopedCounter& operator=(const ScopedCounter&) = delete;
-
-private:
-    int& count_;
-};
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -46,15 +32,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
     Form2 = new TForm2(this);
     Help.SetMainWindow(this);
-    UpdateTitle();
-    LabelBoardViews();
-    SetUpLastingGames();
+    game_.SetListener(this);
+    PresentGame();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
     qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
+    StopAnalysis();
     qApp->removeEventFilter(this);
     Help.Command(THelpSystem::kQuit, 0);
 }
@@ -76,23 +62,15 @@ void TForm1::FormCreate() {
 
     Ai = std::make_unique<TAi>();
 
-    lvRep = new QTreeWidget(client);
+    lvRep = new TMoveList(client);
     lvRep->setObjectName("lvRep");
-    lvRep->setColumnCount(2);
-    lvRep->setHeaderHidden(true);
-    lvRep->setRootIsDecorated(false);
-    lvRep->setIndentation(0);
-    lvRep->setUniformRowHeights(true);
-    lvRep->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvRep->setSelectionMode(QAbstractItemView::SingleSelection);
-    FitMoveListColumns(lvRep);
-    PlaceMoveList();
+    // Beside the board, with a one-pixel gap, down the whole client area.
+    const int left = Board->width() + 1;
+    lvRep->setGeometry(left, 0, kClientWidth - left, kClientHeight);
+    connect(lvRep, &QTreeWidget::itemSelectionChanged, this, [this] { ReviewSelectedRow(); });
 
-    MoveTop = 1;
-    PlayComputer = true;
-    GameStarted = false;
-    History.assign(kInitialHistory, TMoveRecord{});
-    AiDepth = 1;
+    // The game starts with MoveTop 1, play against the computer at the
+    // first level, nothing begun: the game's own defaults.
     BeginnerLevel->setChecked(true);
 
     // A fixed frame, centred on the desktop.
@@ -104,126 +82,9 @@ void TForm1::FormCreate() {
     }
 }
 
-void TForm1::PlaceMoveList() {
-    const int left = Board->width() + 1;
-    lvRep->setGeometry(left, 0, kClientWidth - left, kClientHeight);
-}
-
-void TForm1::BuildMenu() {
-    QMenu* N1 = menuBar()->addMenu(QStringLiteral("Игра"));
-    N8 = N1->addAction(QStringLiteral("Начать новую игру"), this, &TForm1::N8Click);
-    mnBack = N1->addAction(QStringLiteral("Вернуть ход"), this, &TForm1::mnBackClick);
-    // The shortcuts of these come from the key handler; the menu only names them.
-    mnRedo = N1->addAction(QStringLiteral("Повторить ход\tCtrl+Y"), this, &TForm1::mnRedoClick);
-    mnHint = N1->addAction(QStringLiteral("Подсказка\tCtrl+H"), this, &TForm1::HintClick);
-    N1->addSeparator();
-    mnOpen = N1->addAction(QStringLiteral("Открыть партию…\tCtrl+O"), this, &TForm1::OpenClick);
-    mnSave = N1->addAction(QStringLiteral("Сохранить партию…\tCtrl+S"), this, &TForm1::SaveClick);
-    N1->addSeparator();
-    N9 = N1->addAction(QStringLiteral("Играть с компьютером"), this, &TForm1::N9Click);
-    N9->setCheckable(true);
-    N9->setChecked(true);
-    QMenu* N4 = N1->addMenu(QStringLiteral("Уровень компьютера"));
-    auto* levels = new QActionGroup(this);
-    levels->setExclusive(true);
-    BeginnerLevel = N4->addAction(QStringLiteral("Начальный"), this, &TForm1::BeginnerLevelClick);
-    MiddleLevel = N4->addAction(QStringLiteral("Средний"), this, &TForm1::MiddleLevelClick);
-    HighLevel = N4->addAction(QStringLiteral("Высокий"), this, &TForm1::HighLevelClick);
-    MasterLevel = N4->addAction(QStringLiteral("Мастер"), this, &TForm1::MasterLevelClick);
-    for (QAction* level : {BeginnerLevel, MiddleLevel, HighLevel, MasterLevel}) {
-        level->setCheckable(true);
-        levels->addAction(level);
-    }
-    AddMoveTimeMenu(N1);
-    N1->addSeparator();
-    N7 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N7Click);
-
-    QMenu* N2 = menuBar()->addMenu(QStringLiteral("Справка"));
-    mnRules = N2->addAction(QStringLiteral("Справка"), this, &TForm1::mnRulesClick);
-    N3 = N2->addAction(QStringLiteral("О программе"), this, &TForm1::N3Click);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // A release seen while no shortcut runs comes after its press has
-    // travelled all the way. One that arrives while a shortcut runs (the
-    // server sends it during the work's pauses or while its question is
-    // shown) forgets nothing: that press has still to travel to the parents.
-    if (event->type() == QEvent::KeyRelease && shortcutDepth_ == 0) {
-        keysInFlight_.clear();
-    }
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* target = static_cast<QWidget*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (target->window() == this && !IsPropagatedKey(key, target)) {
-            if (shortcutDepth_ == 0) {
-                keysInFlight_.clear();
-            }
-            keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
-            const TWindowKey* entry = FindWindowKey(key->key(), key->modifiers());
-            if (entry != nullptr && (entry->repeats || !key->isAutoRepeat())) {
-                const ScopedCounter running(shortcutDepth_);
-                FormKeyDown(key->key(), key->modifiers());
-            }
-            if (entry != nullptr && entry->consumed) {
-                return true;
-            }
-        }
-    }
-    // Apart from the cell keys, the key is not consumed: the focused control
-    // still receives it.
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// A key press that a control leaves unhandled travels on to its parents,
-// and the filter sees it again at each of them; it must count only once.
-// Presses that arrive during the work (a second press, auto-repeat) are
-// remembered beside the first, so none of them counts twice either.
-bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
-    for (const TKeyInFlight& key : keysInFlight_) {
-        if (key.event == event && key.key == event->key() && key.modifiers == event->modifiers() &&
-            key.timestamp == event->timestamp() && key.target && target->isAncestorOf(key.target)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const TWindowKey* entry = FindWindowKey(key, modifiers);
-    if (entry == nullptr) {
-        return;
-    }
-    switch (entry->command) {
-        case TKeyCommand::NewGame:
-            N8Click();
-            break;
-        case TKeyCommand::TakeBack:
-            mnBackClick();
-            break;
-        case TKeyCommand::PlayCell:
-            PlayCellByKey(key - entry->firstKey + 1);
-            break;
-        case TKeyCommand::Redo:
-            mnRedoClick();
-            break;
-        case TKeyCommand::Hint:
-            HintClick();
-            break;
-        case TKeyCommand::Open:
-            OpenClick();
-            break;
-        case TKeyCommand::Save:
-            SaveClick();
-            break;
-        case TKeyCommand::ReviewStart:
-            ReviewStart();
-            break;
-    }
-}
-
 void TForm1::N8Click() {
     // Of all running work only the master's thinking gives way to a new game.
-    if (!GameStarted || (working_ && !MayInterruptWork())) {
+    if (!game_.GameStarted() || (working_ && !MayInterruptWork())) {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
@@ -240,13 +101,10 @@ void TForm1::N8Click() {
 }
 
 void TForm1::StartNewGame() {
-    ClearGameExtras();
+    StopAnalysis();
+    analysed_.reset();
     Board->NewGame();
-    Board->Finished = false;
-    MoveTop = 1;
-    lvRep->clear();
-    GameStarted = false;
-    GameChanged();
+    game_.NewGame();  // the list empties and the board's lock opens with it
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -275,6 +133,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    StopAnalysis();
     Help.Command(THelpSystem::kQuit, 0);
     event->accept();
 }

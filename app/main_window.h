@@ -1,91 +1,102 @@
-// The main window: the board, the list of moves, the menu and the game
-// flow that joins them.
+// The main window: it presents the game (game/game.h) with the board, the
+// list of moves, the menus and the boxes, animates its moves, and runs the
+// master's thinking on a thread of its own.
 //
-// All work of a click (the person's move and the computer's reply) and of
-// a take-back runs inside one handler while the board animates it. The
-// board's pauses keep handling window events, so input can arrive in the
-// middle of that work; `working_` holds off every click, take-back and new
-// game until the running work has finished. Only the master's thinking
-// gives way to a new game: it is stopped, and the new game follows.
+// The game is the one record of the state: the window keeps no copy of
+// it. A move is filed in the game the moment it is decided and then shown
+// ball by ball; the list and the title follow once the board has caught
+// up. All work of a click (the person's move and the computer's reply)
+// and of a take-back runs inside one handler while the board animates it.
+// The board's pauses keep handling window events, so input can arrive in
+// the middle of that work; `working_` holds off every click, take-back
+// and new game until the running work has finished. Only the master's
+// thinking gives way to a new game: it is stopped, and the new game
+// follows.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <climits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "ai.h"
-#include "game_record.h"
+#include "game.h"
+#include "game_analysis.h"
 #include "help_window.h"
 #include "master_job.h"
-#include "move_record.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QKeyEvent;
-class QTreeWidget;
 class QTreeWidgetItem;
+class TAnalysisGraph;
+class TAnalysisJob;
+class TBestMoveOutline;
 class TCell;
 class TForm2;
 class TGameBoard;
+class TMoveList;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private TGameListener {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The game, read by tests and by the menu's handlers.
-    TGameBoard* Board = nullptr;
-    std::unique_ptr<TAi> Ai;
-    int32_t CurPlayer = 0;
-    // The computer's look-ahead in half-moves: 1, 3 or 5; the level commands set it.
-    int32_t AiDepth = 1;
-    int32_t MoveTop = 1;
-    bool PlayComputer = true;
-    bool GameStarted = false;
-    std::vector<TMoveRecord> History;
+    // The game this window shows.
+    const TGame& Game() const { return game_; }
 
-    QTreeWidget* lvRep = nullptr;
-    TForm2* Form2 = nullptr;
+    TGameBoard* Board = nullptr;  // the board panel, owned by the window
+    std::unique_ptr<TAi> Ai;      // the computer opponent of the three levels
+    // The game's values under their old names.
+    int32_t CurPlayer() const { return game_.CurPlayer(); }     // whose click is taken next
+    int32_t MoveTop() const { return game_.MoveTop(); }         // where the next move is filed
+    bool PlayComputer() const { return game_.PlayComputer(); }  // the computer plays row 2
+    bool GameStarted() const { return game_.GameStarted(); }    // a click of this game was taken
+    const std::vector<TMoveRecord>& History() const { return game_.History(); }  // from entry 1
+    int32_t AiDepth() const { return LookAhead(game_.Level()); }  // 1, 3 or 5; 0 for the master
+
+    TMoveList* lvRep = nullptr;  // the list of moves
+    TForm2* Form2 = nullptr;     // the about box
     THelpSystem Help;
 
     // Game flow.
     void CellClick(TCell* view);
     void GameEnd(uint8_t result);
-    void N9Click();
-    void BeginnerLevelClick();
+    void N9Click();             // switches between the computer and two people
+    void BeginnerLevelClick();  // the level commands
     void MiddleLevelClick();
     void HighLevelClick();
-
-    // The master: the fourth level, its thinking time and the hint.
     void MasterLevelClick();
-    void MoveTimeClick(int64_t ms);
+    void MoveTimeClick(int64_t ms);  // the master's thinking time, one of the menu's
     void HintClick();
-    bool PlaysMaster() const;
+    bool PlaysMaster() const { return game_.Level() == ELevel::Master; }
     int64_t MoveTimeMs = 1000;
     // Replaces the master's search when set; for tests.
-    TMasterSearch MasterSearch;
+    TMoveSearch MasterSearch;
     // Takes the remembered level and thinking time, and remembers every
     // later choice of them; the program calls it, tests do not.
     void RestoreChoices();
     // True while the master thinks for a reply or a hint.
     bool Thinking() const { return thinking_ != nullptr; }
 
-    // Move history.
+    // Move history: files `player`'s move from the record's start cell and
+    // shows it; takes the last filed move back.
     void AddHistory(const TMoveRecord& record, int32_t player);
     void mnBackClick();
 
     // Menu commands.
-    void N8Click();
-    void N7Click();
-    void N3Click();
+    void N8Click();  // new game, after asking
+    void N7Click();  // exit
+    void N3Click();  // about box
     void mnRulesClick();
 
-    // Games that last (game_files.cpp, review.cpp, redo.cpp, kept_game.cpp,
-    // settings.cpp). RestoreSession reads the settings and the kept game and
-    // from then on keeps both; a window that never calls it stores nothing.
+    // Games that last. RestoreSession reads the settings and the kept game
+    // and from then on keeps both; a window that never calls it stores
+    // nothing.
     void RestoreSession();
     void OpenClick();
     void SaveClick();
@@ -95,12 +106,30 @@ public:
     // Shows the position after `moves` filed moves; 0 is the start.
     void ReviewMoves(int32_t moves);
     // The number of moves of the position shown, or -1 for the live one.
-    int32_t ReviewedMoves() const { return reviewed_; }
+    int32_t ReviewedMoves() const { return game_.Reviewed(); }
     // The moves a take-back removed, the next one to play again last.
-    const std::vector<TMoveRecord>& RedoMoves() const { return redo_; }
+    const std::vector<TMoveRecord>& RedoMoves() const { return game_.RedoMoves(); }
+
+    // The analysis of the game (analysis_view.cpp): the master judges every
+    // move on worker threads while the window goes on; the marks, the
+    // scores and the graph show for the moves the game still shares with
+    // the analysed ones.
+    void AnalyseClick();
+    bool Analysing() const { return analysing_ != nullptr; }
+    TAnalysisJob* AnalysisJob() const { return analysing_.get(); }
+    const std::optional<TAnalysedGame>& Analysed() const { return analysed_; }
+    TAnalysisGraph* Graph() const { return graph_; }
+    TBestMoveOutline* BestMoveOutline() const { return bestMove_; }
+    // A fixed depth for the analysis instead of a time a position; for tests.
+    int32_t AnalysisDepth = 0;
 
     // True while a move, the computer's reply or a take-back is being shown.
     bool Working() const { return working_; }
+
+    // Puts a composed position on the board in place of the game's, and
+    // whether the game is over; the moves filed stay. For tests of
+    // positions that play seldom reaches.
+    void SetUpPosition(const TGameState& position, bool finished = false);
 
     // Shows in the title whose turn it is.
     void UpdateTitle();
@@ -116,6 +145,7 @@ public:
     QAction* HighLevel = nullptr;
     QAction* MasterLevel = nullptr;
     QAction* mnHint = nullptr;
+    QAction* mnAnalyse = nullptr;
     std::vector<QAction*> MoveTimes;  // "Время на ход", in menu order
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
@@ -126,68 +156,87 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window (main_window.cpp).
     void FormCreate();
+    void StartNewGame();
+    void FinishWork();
+    void CloseConfirmed();
+
+    // The menu (main_menu.cpp).
     void BuildMenu();
-    void PlaceMoveList();
+    void AddMoveTimeMenu(QMenu* game);
+    void ChooseLevel(ELevel level);
+    void ShowChoices();
+    void RememberChoice(const QString& key, const QString& value) const;
+
+    // Keys (window_keys.cpp).
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const;
-    void ComputerReply(TMoveRecord& record);
-    void lvRepCustomDrawItem(QTreeWidgetItem* row);
-    void FinishWork();
-    void StartNewGame();
-    // The master at work on a thread: the window keeps handling events
-    // until it answers. Nothing when a close or a new game stopped it.
+
+    // Play on the board (board_play.cpp).
+    void ShowMove(int32_t player, int32_t number);
+    void ComputerReply();
+    void PlayCellByKey(int number);
+    bool ContinueFromReview(const TCell* view);
+    int32_t HintSide() const;
+    void ShowHint(int32_t side, int32_t number);
+
+    // Presenting the game (game_view.cpp).
+    void MovesChanged(int32_t first) override;
+    void StateChanged() override;
+    void PresentGame();
+    bool PresentationWaits() const;
+    void ShowBoardOfGame();
+    void LabelBoardViews();
+    void lvRepCustomDrawItem(QTreeWidgetItem* row);  // colours the row
+    void ReviewSelectedRow();
+    void ReviewStart();
+    void ReturnToLive();
+
+    // The master at work (master_thinking.cpp): the window keeps handling
+    // events until it answers. Nothing when a close or a new game stopped it.
     std::optional<int32_t> ThinkAsMaster(int32_t side);
-    std::optional<int32_t> MasterReply();
-    std::vector<TGameState> EarlierStates() const;
     void StopThinking();
     bool MayInterruptWork() const;
     void InterruptForNewGame();
     void StartPendingNewGame();
-    void AddMoveTimeMenu(QMenu* game);
-    void RememberChoice(const QString& key, const QString& value) const;
-    int32_t HintSide() const;
-    void ShowHint(int32_t side, int32_t number);
-    void CloseConfirmed();
-    // Called after every change of the game that the person can see: a
-    // move filed, a take-back, a new game, the way of play switched.
-    void GameChanged();
-    void PlayCellByKey(int number);
-    void LabelBoardViews();
 
-    // Games that last.
-    void SetUpLastingGames();
+    // The analysis (analysis_view.cpp).
+    void StopAnalysis();
+    void FinishAnalysis(int32_t serial);
+    void ShowAnalysisOfGame();
+    void PlaceAnalysisViews(bool analysed);
+    void ShowBestMove(int32_t count);
+    void SayWhereTheRulesEnd();
+
+    // Games that last (game_files.cpp, lasting_session.cpp).
     bool ConfirmEndOfGame();
     bool LoadGameFile(const QString& path);
-    void FillGame(const std::vector<TMoveRecord>& moves, bool finished);
-    TGameRecord RecordOfGame() const;
-    void ReviewStart();
-    void ReviewSelectedRow();
-    void ReturnToLive();
-    bool ContinueFromReview(const TCell* view);
-    TGameState PositionAfter(int32_t moves) const;
-    void ClearGameExtras();
-    void NoteFiledMove(const TMoveRecord& record);
-    void NoteTakenBack(const TMoveRecord& record);
     void KeepGame();
     bool RestoreKeptGame(QString& why);
     void SetKeptGameAside(const QString& why);
     void RestoreSettings();
     void FinishInterruptedReply();
     void StoreSettings() const;
-    void ApplyLevel(const QString& level);
 
-    std::vector<TMoveRecord> redo_;
-    std::vector<TRecordTag> openedTags_;  // the tags of a game opened from a file
-    int32_t reviewed_ = -1;
-    bool keeping_ = false;    // the kept game and the settings are written
-    bool filling_ = false;    // a whole game is being put on the list
-    bool justFiled_ = false;  // a move was filed and the turn has not yet passed
+    TGame game_;
+    int32_t staleRowsFrom_ = INT_MAX;  // the list's rows from this move on wait to be shown
+    bool showingMove_ = false;         // a filed move is being shown on the board
+    bool reviewShown_ = false;         // the views show an earlier position, not the board's
+    bool keeping_ = false;             // the kept game and the settings are written
+    bool keepFailureSaid_ = false;     // the person has been told the game is not kept
 
     bool working_ = false;
     // From the filing of the person's move to the end of the computer's reply.
     bool computerReplying_ = false;
     bool closeConfirmed_ = false;  // a close was answered Yes during running work
+
+    std::unique_ptr<TAnalysisJob> analysing_;  // the analysis running, if any
+    int32_t analysisSerial_ = 0;               // tells a finished job from a stopped one
+    std::optional<TAnalysedGame> analysed_;    // the last analysis, made or opened
+    TAnalysisGraph* graph_ = nullptr;          // made with the first analysis shown
+    TBestMoveOutline* bestMove_ = nullptr;
+    bool rulesEndSaid_ = false;  // the end by the rules of an opened game was said
 
     std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
     TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster

@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <utility>
 
-TMasterJob::TMasterJob(TMasterSearch search, TGameState state, std::vector<TGameState> earlier,
+TMasterJob::TMasterJob(TMoveSearch search, TGameState state, std::vector<TGameState> earlier,
                        int64_t timeMs)
     : search_(std::move(search)),
       state_(state),
@@ -62,9 +62,8 @@ void TMasterJob::Stop() {
 }
 
 int32_t FirstNonEmptyCell(const TGameState& state) {
-    const int32_t first = state.ToMove == 1 ? 1 : 10;
-    for (int32_t n = 1; n <= 9; ++n) {
-        if (state.Cells[first + n - 1] > 0) {
+    for (int32_t n = 1; n <= kRowCells; ++n) {
+        if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
             return n;
         }
     }

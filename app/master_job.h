@@ -20,13 +20,13 @@
 #include "master.h"
 
 // What the job runs: the master's ChooseMove, or a stand-in in tests.
-using TMasterSearch = std::function<int32_t(
+using TMoveSearch = std::function<int32_t(
     const TGameState& state, const std::vector<TGameState>& earlier, const TMasterLimits& limits)>;
 
 class TMasterJob : public QObject {
     Q_OBJECT
 public:
-    TMasterJob(TMasterSearch search, TGameState state, std::vector<TGameState> earlier,
+    TMasterJob(TMoveSearch search, TGameState state, std::vector<TGameState> earlier,
                int64_t timeMs);
     ~TMasterJob() override;
     TMasterJob(const TMasterJob&) = delete;
@@ -46,7 +46,7 @@ signals:
 private:
     void Run();
 
-    TMasterSearch search_;
+    TMoveSearch search_;
     TGameState state_;
     std::vector<TGameState> earlier_;
     int64_t timeMs_;

@@ -1,9 +1,5 @@
 // The master at work for the window: its reply, the positions it is given,
 // and stopping it for a close or a new game.
-#include <algorithm>
-
-#include "game_board.h"
-#include "game_replay.h"
 #include "main_window.h"
 #include "scoped_flag.h"
 
@@ -24,19 +20,8 @@ private:
 
 }  // namespace
 
-bool TForm1::PlaysMaster() const {
-    return MasterLevel != nullptr && MasterLevel->isChecked();
-}
-
-std::optional<int32_t> TForm1::MasterReply() {
-    if (closeConfirmed_) {
-        return std::nullopt;  // the window is closing: nobody waits for a reply
-    }
-    return ThinkAsMaster(2);
-}
-
 std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
-    TMasterSearch search = MasterSearch;
+    TMoveSearch search = MasterSearch;
     if (!search) {
         if (!master_) {
             master_ = std::make_unique<TMaster>();
@@ -47,25 +32,11 @@ std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
             return master->ChooseMove(state, earlier, limits);
         };
     }
-    TMasterJob job(std::move(search), Board->State(side), EarlierStates(), MoveTimeMs);
+    TGameState position = game_.Position();
+    position.ToMove = side;
+    TMasterJob job(std::move(search), position, game_.EarlierPositions(), MoveTimeMs);
     const ScopedJob published(thinking_, job);
     return job.Wait();
-}
-
-// The positions before each filed move, oldest first, found by playing the
-// filed moves again from the start on a board nobody sees.
-std::vector<TGameState> TForm1::EarlierStates() const {
-    TGameReplay replay;
-    std::vector<TGameState> earlier;
-    earlier.reserve(static_cast<size_t>(std::max(MoveTop - 1, 0)));
-    for (int32_t i = 1; i < MoveTop; ++i) {
-        const TMoveRecord& move = History[static_cast<size_t>(i)];
-        TGameState before = replay.Position();
-        before.ToMove = move.Player;
-        earlier.push_back(before);
-        replay.Play(move.Player, move.StartNumber);
-    }
-    return earlier;
 }
 
 void TForm1::StopThinking() {

@@ -1,7 +1,9 @@
 #include "message_boxes.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "scoped_cursor.h"
 
@@ -22,9 +24,51 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
 void ShowNotice(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
     box.setObjectName("noticeBox");
+    // What it says can be selected and copied: a reason to pass on.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     const ScopedCursor arrow(Qt::ArrowCursor);
     box.exec();
+}
+
+namespace {
+
+// Posts the notice once the window is shown, and goes with it.
+class TNoticeWhenShown : public QObject {
+public:
+    TNoticeWhenShown(QWidget* window, QString caption, QString text)
+        : QObject(window), caption_(std::move(caption)), text_(std::move(text)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [window, caption = caption_, text = text_] {
+                ShowNotice(window, caption, text);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString caption_;
+    QString text_;
+};
+
+}  // namespace
+
+void ShowNoticeWhenShown(QWidget* window, const QString& caption, const QString& text) {
+    if (window->isVisible()) {
+        // From the event loop: not in the middle of the work that found it out.
+        QTimer::singleShot(0, window,
+                           [window, caption, text] { ShowNotice(window, caption, text); });
+    } else {
+        new TNoticeWhenShown(window, caption, text);  // owned by the window
+    }
 }

@@ -12,3 +12,7 @@ bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
 
 // A modal notice with a single "OK" button.
 void ShowNotice(QWidget* parent, const QString& caption, const QString& text);
+
+// The notice over `window` at once if it is on the screen, else as soon as
+// it is shown; a window hidden for good (closing) never shows it.
+void ShowNoticeWhenShown(QWidget* window, const QString& caption, const QString& text);

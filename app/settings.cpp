@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "kept_apart.h"
 #include "main_window.h"
-#include "tables.h"
+#include "settings_store.h"
 
 namespace {
-const QString kLevelKey = QStringLiteral("level");
 const QString kComputerKey = QStringLiteral("playComputer");
 const QString kPlaceKey = QStringLiteral("windowPos");
 
@@ -33,8 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-            QSettings().setValue(kPlaceKey, static_cast<QWidget*>(watched)->pos());
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && WindowPlaceKept()) {
+            StoreSetting(kPlaceKey, static_cast<QWidget*>(watched)->pos());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -42,27 +42,13 @@ protected:
 
 }  // namespace
 
-// As if chosen from the menu, so that the choice is remembered like any
-// other; anything but the four values leaves the level as it is.
-void TForm1::ApplyLevel(const QString& level) {
-    const std::pair<const char*, QAction*> levels[] = {
-        {"1", BeginnerLevel}, {"3", MiddleLevel}, {"5", HighLevel}, {"master", MasterLevel}};
-    for (const auto& [value, action] : levels) {
-        if (level == QLatin1String(value) && !action->isChecked()) {
-            action->trigger();
-        }
-    }
-}
-
 void TForm1::RestoreSettings() {
-    // The master and the thinking time first; from then on every choice of
+    // The level and the thinking time first; from then on every choice of
     // a level is remembered as it is made.
     RestoreChoices();
     const QSettings settings;
-    ApplyLevel(settings.value(kLevelKey).toString());
     if (settings.contains(kComputerKey)) {
-        PlayComputer = settings.value(kComputerKey).toBool();
-        N9->setChecked(PlayComputer);
+        game_.SetPlayComputer(settings.value(kComputerKey).toBool());
     }
     const QPoint place = settings.value(kPlaceKey).toPoint();
     if (settings.contains(kPlaceKey) && OnSomeScreen(QRect(place, frameGeometry().size()))) {
@@ -75,5 +61,5 @@ void TForm1::StoreSettings() const {
     if (!keeping_) {
         return;
     }
-    QSettings().setValue(kComputerKey, PlayComputer);
+    StoreSetting(kComputerKey, game_.PlayComputer());
 }

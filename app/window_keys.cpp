@@ -1,4 +1,26 @@
+// The keys the window handles ahead of the focused control, and the key
+// preview that finds them.
 #include "window_keys.h"
+
+#include <QKeyEvent>
+
+#include "main_window.h"
+
+namespace {
+
+// Counts one more for the lifetime of a scope.
+class ScopedCounter {
+public:
+    explicit ScopedCounter(int& count) : count_(count) { ++count_; }
+    ~ScopedCounter() { --count_; }
+    ScopedCounter(const ScopedCounter&) = delete;
+    ScopedCounter& operator=(const ScopedCounter&) = delete;
+
+private:
+    int& count_;
+};
+
+}  // namespace
 
 const std::vector<TWindowKey>& WindowKeys() {
     // Ctrl+R and Ctrl+Z look at Ctrl alone, so Ctrl+Shift+R works as well,
@@ -14,6 +36,7 @@ const std::vector<TWindowKey>& WindowKeys() {
         {Qt::Key_1, Qt::Key_9, false, true, false, TKeyCommand::PlayCell, "1–9"},
         {Qt::Key_Y, Qt::Key_Y, true, false, true, TKeyCommand::Redo, "Ctrl+Y"},
         {Qt::Key_H, Qt::Key_H, true, false, false, TKeyCommand::Hint, "Ctrl+H"},
+        {Qt::Key_A, Qt::Key_A, true, false, false, TKeyCommand::Analyse, "Ctrl+A"},
         {Qt::Key_O, Qt::Key_O, true, false, false, TKeyCommand::Open, "Ctrl+O"},
         {Qt::Key_S, Qt::Key_S, true, false, false, TKeyCommand::Save, "Ctrl+S"},
         {Qt::Key_Home, Qt::Key_Home, false, true, true, TKeyCommand::ReviewStart, "Home"},
@@ -35,4 +58,85 @@ const TWindowKey* FindWindowKey(int key, Qt::KeyboardModifiers modifiers) {
         }
     }
     return nullptr;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A release seen while no shortcut runs comes after its press has
+    // travelled all the way. One that arrives while a shortcut runs (the
+    // server sends it during the work's pauses or while its question is
+    // shown) forgets nothing: that press has still to travel to the parents.
+    if (event->type() == QEvent::KeyRelease && shortcutDepth_ == 0) {
+        keysInFlight_.clear();
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (target->window() == this && !IsPropagatedKey(key, target)) {
+            if (shortcutDepth_ == 0) {
+                keysInFlight_.clear();
+            }
+            keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
+            const TWindowKey* entry = FindWindowKey(key->key(), key->modifiers());
+            if (entry != nullptr && (entry->repeats || !key->isAutoRepeat())) {
+                const ScopedCounter running(shortcutDepth_);
+                FormKeyDown(key->key(), key->modifiers());
+            }
+            if (entry != nullptr && entry->consumed) {
+                return true;
+            }
+        }
+    }
+    // Apart from the cell keys, the key is not consumed: the focused control
+    // still receives it.
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A key press that a control leaves unhandled travels on to its parents,
+// and the filter sees it again at each of them; it must count only once.
+// Presses that arrive during the work (a second press, auto-repeat) are
+// remembered beside the first, so none of them counts twice either.
+bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
+    for (const TKeyInFlight& key : keysInFlight_) {
+        if (key.event == event && key.key == event->key() && key.modifiers == event->modifiers() &&
+            key.timestamp == event->timestamp() && key.target && target->isAncestorOf(key.target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const TWindowKey* entry = FindWindowKey(key, modifiers);
+    if (entry == nullptr) {
+        return;
+    }
+    switch (entry->command) {
+        case TKeyCommand::NewGame:
+            N8Click();
+            break;
+        case TKeyCommand::TakeBack:
+            mnBackClick();
+            break;
+        case TKeyCommand::PlayCell:
+            PlayCellByKey(key - entry->firstKey + 1);
+            break;
+        case TKeyCommand::Redo:
+            mnRedoClick();
+            break;
+        case TKeyCommand::Hint:
+            HintClick();
+            break;
+        case TKeyCommand::Analyse:
+            AnalyseClick();
+            break;
+        case TKeyCommand::Open:
+            OpenClick();
+            break;
+        case TKeyCommand::Save:
+            SaveClick();
+            break;
+        case TKeyCommand::ReviewStart:
+            ReviewStart();
+            break;
+    }
 }

@@ -6,7 +6,17 @@
 #include <Qt>
 #include <vector>
 
-enum class TKeyCommand { NewGame, TakeBack, PlayCell, Redo, Hint, Open, Save, ReviewStart };
+enum class TKeyCommand {
+    NewGame,
+    TakeBack,
+    PlayCell,
+    Redo,
+    Hint,
+    Analyse,
+    Open,
+    Save,
+    ReviewStart
+};
 
 struct TWindowKey {
     int firstKey;  // a Qt::Key; with lastKey a range of keys

@@ -11,9 +11,7 @@ QString TurnText(const TTitleState& state) {
         return QStringLiteral("игра окончена");
     }
     if (state.playComputer) {
-        // Against the computer the turn follows the number of filed moves:
-        // an odd MoveTop is the person's turn.
-        if (state.moveTop % 2 == 1) {
+        if (state.toMove == 1) {
             return QStringLiteral("ваш ход");
         }
         // The computer only ever moves in answer to the person's click;
@@ -21,10 +19,10 @@ QString TurnText(const TTitleState& state) {
         return state.computerReplying ? QStringLiteral("ход компьютера")
                                       : QStringLiteral("ход компьютера: верните ещё один ход");
     }
-    if (!state.gameStarted) {
+    if (state.toMove == 0) {
         return QStringLiteral("начинает любой игрок");
     }
-    return QStringLiteral("ход игрока №%1").arg(state.curPlayer);
+    return QStringLiteral("ход игрока №%1").arg(state.toMove);
 }
 
 }  // namespace

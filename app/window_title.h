@@ -3,14 +3,12 @@
 
 #include <QString>
 
-// What the title depends on, read from the window after every change.
+// What the title depends on, read from the game after every change.
 struct TTitleState {
     bool playComputer = true;       // the computer plays the upper row
-    bool gameStarted = false;       // a click of this game has been taken
     bool finished = false;          // the result has been announced
     bool computerReplying = false;  // the computer is answering the person's move
-    int curPlayer = 0;              // between two people: who moves next
-    int moveTop = 1;                // the next free entry of the history
+    int toMove = 1;                 // the player to move; 0 when either may begin
 };
 
 // "Talvoro": the program's name, the caption of its notices.

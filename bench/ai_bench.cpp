@@ -34,7 +34,7 @@ const TAiPosition& Position(int64_t which) {
     return positions[which];
 }
 
-const char* const PositionNames[] = {"start", "tuz_and_15s", "computer_ahead", "both_tuz_heavy"};
+const char* const kPositionNames[] = {"start", "tuz_and_15s", "computer_ahead", "both_tuz_heavy"};
 
 void BM_SimulateMove(benchmark::State& state) {
     struct TMove {
@@ -75,7 +75,7 @@ void BM_ChooseMove(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ai.ChooseMove(level));
     }
-    state.SetLabel(PositionNames[which]);
+    state.SetLabel(kPositionNames[which]);
 }
 BENCHMARK(BM_ChooseMove)
     ->ArgNames({"position", "level"})
@@ -93,7 +93,7 @@ void BM_ModelChoice(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ball_model::Choice(pos, level));
     }
-    state.SetLabel(PositionNames[which]);
+    state.SetLabel(kPositionNames[which]);
 }
 BENCHMARK(BM_ModelChoice)
     ->ArgNames({"position", "level"})

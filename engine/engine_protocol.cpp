@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine_analyse.h"
 #include "engine_moves.h"
 #include "game_record.h"
 #include "level_choice.h"
@@ -335,8 +336,8 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
 }  // namespace
 
 std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
-    if (line.size() > MaxCommandLength) {
-        return Error("line longer than " + std::to_string(MaxCommandLength) + " bytes");
+    if (line.size() > kMaxCommandLength) {
+        return Error("line longer than " + std::to_string(kMaxCommandLength) + " bytes");
     }
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
@@ -358,6 +359,9 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     }
     if (command == "go") {
         return Go(tokens, session);
+    }
+    if (command == "analyse") {
+        return Analyse(line, session);
     }
     if (command == "uci" && alone) {
         return Identify(session);

@@ -6,6 +6,7 @@
 //   position start [moves <cell> ...]
 //   position record <move text> [moves <cell> ...]
 //   go movetime <ms> | go depth <n> | go infinite | go level <1|3|5>
+//   analyse movetime <ms> | analyse depth <n>   (engine_analyse.h)
 //   isready | d | show | stop | quit
 //
 // A cell is 1..9 within the mover's row, 0 or -- for a pass. The master's
@@ -27,7 +28,7 @@
 #include "engine_session.h"
 
 // The longest command line read; a longer one is refused whole.
-constexpr std::size_t MaxCommandLength = 1 << 20;
+constexpr std::size_t kMaxCommandLength = 1 << 20;
 
 // Carries out one command line (without its line end; a trailing carriage
 // return is ignored) and returns the answer, one line per string. An

@@ -12,7 +12,7 @@
 namespace {
 
 // Reads one line without its line end. A line longer than
-// MaxCommandLength is read to its end but kept only that long plus one
+// kMaxCommandLength is read to its end but kept only that long plus one
 // byte, so that any input costs bounded memory and is still refused.
 // False at the end of the input with nothing read.
 bool ReadLine(std::istream& in, std::string& line) {
@@ -28,7 +28,7 @@ bool ReadLine(std::istream& in, std::string& line) {
         if (c == '\n') {
             return true;
         }
-        if (line.size() <= MaxCommandLength) {
+        if (line.size() <= kMaxCommandLength) {
             line += static_cast<char>(c);
         }
     }

@@ -1,6 +1,8 @@
 // The record reader on any bytes: it never crashes or hangs, a refusal
 // leaves no games and a readable message, and whatever it accepts is
-// written and read back unchanged.
+// written and read back unchanged. Reading only the games that read gives
+// every game the strict reader gives, and games that read strictly once
+// written.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,7 +20,8 @@ bool SameGames(const std::vector<TGameRecord>& a, const std::vector<TGameRecord>
     }
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].Moves != b[i].Moves || a[i].Result != b[i].Result ||
-            a[i].Tags.size() != b[i].Tags.size()) {
+            a[i].Tags.size() != b[i].Tags.size() ||
+            a[i].MoveComments.size() != b[i].MoveComments.size()) {
             return false;
         }
         for (size_t t = 0; t < a[i].Tags.size(); ++t) {
@@ -59,6 +62,29 @@ void CheckGames(std::string_view text) {
     Require(WriteGameRecords(again) == written);
 }
 
+void CheckReadableGames(std::string_view text) {
+    std::vector<TGameRecord> games;
+    std::vector<TRecordError> refused;
+    TRecordError error;
+    if (!ReadReadableGames(text, games, refused, error)) {
+        Require(games.empty() && refused.empty());
+        CheckRefusal(error);
+        std::vector<TGameRecord> strict;
+        Require(!ReadGameRecords(text, strict, error));
+        return;
+    }
+    Require(!games.empty());
+    for (const TRecordError& refusal : refused) {
+        CheckRefusal(refusal);
+    }
+    std::vector<TGameRecord> strict;
+    if (refused.empty()) {
+        Require(ReadGameRecords(text, strict, error) && SameGames(games, strict));
+    }
+    Require(ReadGameRecords(WriteGameRecords(games), strict, error));
+    Require(SameGames(games, strict));
+}
+
 void CheckMoveText(std::string_view text) {
     std::vector<int32_t> moves;
     TRecordError error;
@@ -79,6 +105,7 @@ void CheckMoveText(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CheckGames(text);
+    CheckReadableGames(text);
     CheckMoveText(text);
     return 0;
 }

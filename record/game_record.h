@@ -8,8 +8,11 @@
 // pass is `--`. White moved first and plays the lower row here.
 //
 // Reading replays every move with the rules and refuses a game whose move
-// cannot be played or disagrees with what the text says of it. Plain C++:
-// nothing here knows of a window.
+// cannot be played or disagrees with what the text says of it. Moves after
+// the position where the rules end the game are read like any other: play
+// on some servers goes on after a position these rules call a draw, and
+// whoever replays the game learns the end from TGameReplay::EndedAfter().
+// Plain C++: nothing here knows of a window.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +30,26 @@ struct TRecordTag {
     std::string Value;
 };
 
+// A comment written after a move, without its braces.
+struct TMoveComment {
+    int32_t After = 0;  // the number of moves it follows, from 1
+    std::string Text;   // several comments after the same move are joined by a space
+};
+
 // One game. Moves alternate, White's first: each is the mover's cell
 // number 1..9, or 0 for a pass.
 struct TGameRecord {
     std::vector<TRecordTag> Tags;  // in the order of the file; unknown tags kept as they are
     std::vector<int32_t> Moves;
+    // The comments after moves, in the order of the moves; most games have none.
+    std::vector<TMoveComment> MoveComments;
     std::string Result = "*";  // "1-0", "0-1", "1/2-1/2" or "*"
+    // The comment written after the result (why the game ended, often),
+    // without its braces; several are joined by a space. "" for none.
+    std::string ResultComment;
+    // The game's place in the file it was read from, from 1; 0 for a game
+    // that was not read.
+    int32_t FileNumber = 0;
 
     // The value of the first tag of that name, or "" when there is none.
     std::string Tag(std::string_view name) const;
@@ -54,7 +71,18 @@ struct TRecordError {
 // UTF-8, holds a NUL byte, is cut off in the middle of a game or holds no
 // game at all is refused too. The Result tag is kept as written and not
 // compared with the position: games end by resignation and on time too.
+// Comments after a move are kept with the game (MoveComments), and so are
+// those right after a game's result (ResultComment); others are skipped.
 bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRecordError& error);
+
+// Reads the games of `text` that can be read and says in `refused`, one
+// error each, why the others cannot, in the order of the file. A refused
+// game is skipped up to its result, or up to the tag lines of the next
+// game when it has none. False, with `error` and no games, only when no
+// game reads: `error` is then the first game's refusal, or the refusal of
+// the text as a whole (not UTF-8, binary, no game at all).
+bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,
+                       std::vector<TRecordError>& refused, TRecordError& error);
 
 // Reads move text alone, with or without move numbers and a result, from
 // the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does;
@@ -64,12 +92,14 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
 // Writes the games in the notation: tags in their order, an empty line
 // (none without tags), the move text in lines of at most 80 columns with
 // its landing cells, claims and bases worked out by replaying the moves,
-// and the result; games are parted by an empty line. Reading the text back
+// and the result with its comment, if any; games are parted by an empty
+// line. Reading the text back
 // gives the same games for every game the reader accepts. The output is
 // always readable text: a move number outside 1..9, or a cell that holds
 // nothing, is written as the pass it is by the rules; a result other than
 // the four is written as "*"; line breaks in tag values become spaces,
 // bytes that are not UTF-8 become U+FFFD, and a tag name keeps only
 // letters, digits and '_'. Moves after the end of the game are written as
-// played, and the reader refuses them.
+// played. A comment after a move is written in braces after it, or after
+// ";" at the end of its line when it holds a "}".
 std::string WriteGameRecords(const std::vector<TGameRecord>& games);

@@ -31,12 +31,7 @@ std::string ResultOf(int32_t end, std::mt19937& random) {
 
 // A random cell of the player's row that holds balls; 0 when none does.
 int32_t PickCell(const TGameState& state, std::mt19937& random) {
-    std::vector<int32_t> cells;
-    for (int32_t number = 1; number <= kRowCells; ++number) {
-        if (state.Cells[PlayerPit[state.ToMove][number]] > 0) {
-            cells.push_back(number);
-        }
-    }
+    const std::vector<int32_t> cells = PlayableCells(state);
     if (cells.empty()) {
         return 0;
     }
@@ -66,6 +61,12 @@ TGameRecord MakeRandomGame(std::mt19937& random, const TRandomGameOptions& optio
     const int32_t limit = options.EndByRules ? options.MaxMoves : stopAt(random);
     while (replay.Result() == 0 && replay.Moves() < limit) {
         const int32_t number = pass(random) ? 0 : PickCell(replay.Position(), random);
+        replay.Play(number);
+        game.Moves.push_back(number);
+    }
+    const int32_t end = replay.Moves() + (replay.Result() != 0 ? options.MovesAfterEnd : 0);
+    while (replay.Moves() < end) {
+        const int32_t number = PickCell(replay.Position(), random);
         replay.Play(number);
         game.Moves.push_back(number);
     }

@@ -36,16 +36,17 @@ TRecordLexer::TRecordLexer(std::string_view text) : text_(text) {
 
 TRecordToken TRecordLexer::Next() {
     TRecordToken token;
+    const size_t gapStart = at_;
     if (!SkipGaps(token)) {
         return token;
     }
+    token.Gap = text_.substr(gapStart, at_ - gapStart);
     if (at_ == text_.size()) {
         return token;  // End
     }
-    if (text_[at_] == '[') {
-        return ReadTag();
-    }
-    return ReadWord();
+    TRecordToken next = text_[at_] == '[' ? ReadTag() : ReadWord();
+    next.Gap = token.Gap;
+    return next;
 }
 
 bool TRecordLexer::SkipGaps(TRecordToken& cut) {
@@ -168,6 +169,21 @@ bool TRecordLexer::ReadMoveNumber(TRecordToken& token) {
     token.BlackToMove = dots == 3;
     at_ = i;
     return true;
+}
+
+std::string CommentsIn(std::string_view gap) {
+    std::string comments;
+    for (size_t at = gap.find_first_of("{;"); at != std::string_view::npos;
+         at = gap.find_first_of("{;", at)) {
+        const size_t end = gap.find(gap[at] == '{' ? '}' : '\n', at);
+        const size_t stop = end == std::string_view::npos ? gap.size() : end;
+        if (!comments.empty()) {
+            comments += ' ';
+        }
+        comments += gap.substr(at + 1, stop - at - 1);
+        at = stop;
+    }
+    return comments;
 }
 
 std::string UnescapeTagValue(std::string_view raw) {

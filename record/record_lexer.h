@@ -23,6 +23,7 @@ enum class ETokenKind {
 struct TRecordToken {
     ETokenKind Kind = ETokenKind::End;
     std::string_view Text;      // the token as it stands in the text
+    std::string_view Gap;       // the spaces and comments before it
     std::string_view Name;      // Tag: the name
     std::string_view RawValue;  // Tag: the value between the quotes, escapes not yet undone
     int32_t Number = 0;         // MoveNumber: the number
@@ -46,6 +47,10 @@ private:
     std::string_view text_;
     size_t at_ = 0;
 };
+
+// The text of the comments in `gap` (a token's Gap), without their "{}"
+// or ";", joined by a space.
+std::string CommentsIn(std::string_view gap);
 
 // A tag value with the escapes "\"" and "\\" undone; any other backslash
 // stays as it is.

@@ -59,35 +59,50 @@ private:
     TRecordReplay replay_;
 };
 
-// Reads a file of games token by token.
+// Reads a file of games token by token. Strict, the first refused game
+// refuses the whole text; otherwise a refused game is noted and skipped.
 class TGamesReader {
 public:
-    explicit TGamesReader(std::string_view text) : lexer_(text) {}
+    TGamesReader(std::string_view text, bool strict) : lexer_(text), strict_(strict) {}
 
-    bool Read(std::vector<TGameRecord>& games, TRecordError& error) {
+    bool Read(std::vector<TGameRecord>& games, std::vector<TRecordError>& refused,
+              TRecordError& error) {
+        bool stopped = false;
         for (;;) {
             const TRecordToken token = lexer_.Next();
+            if (!inGame_ && lastKept_ && token.Gap.find_first_of("{;") != std::string_view::npos) {
+                // Comments right after a result are the game's own.
+                games_.back().ResultComment = CommentsIn(token.Gap);
+            }
             if (token.Kind == ETokenKind::End) {
                 break;
+            }
+            if (skipping_ && Skipped(token)) {
+                continue;
             }
             if (!inGame_) {
                 StartGame();
             }
-            std::string reason = Take(token);
-            if (!reason.empty()) {
-                error = MakeRecordError(Place(), token.Text, reason);
-                return false;
+            const std::string reason = Take(token);
+            if (reason.empty()) {
+                continue;
             }
+            refused_.push_back(MakeRecordError(Place(), token.Text, reason));
+            if (strict_ || token.Kind == ETokenKind::CutComment) {
+                stopped = true;  // nothing after an unclosed comment is text
+                break;
+            }
+            SkipGame(token);
         }
-        if (inGame_) {
-            error = MakeRecordError(Place(), {}, CutOffReason());
-            return false;
+        if (!stopped && inGame_) {
+            refused_.push_back(MakeRecordError(Place(), {}, CutOffReason()));
         }
-        if (games_.empty()) {
-            error = MakeNoGameError();
+        if (games_.empty() || (strict_ && !refused_.empty())) {
+            error = refused_.empty() ? MakeNoGameError() : refused_.front();
             return false;
         }
         games = std::move(games_);
+        refused = std::move(refused_);
         return true;
     }
 
@@ -95,8 +110,43 @@ private:
     void StartGame() {
         inGame_ = true;
         inMoves_ = false;
+        lastKept_ = false;
         game_ = TGameRecord{};
+        game_.FileNumber = ++gamesStarted_;
         moves_.Reset();
+    }
+
+    // A refused game is passed over from the token that broke it up to its
+    // result, or up to the next game's first tag line once its moves began.
+    // A tag line that came where the result should have been begins that
+    // next game at once.
+    void SkipGame(const TRecordToken& broken) {
+        inGame_ = false;
+        if (broken.Kind == ETokenKind::Tag && inMoves_) {
+            StartGame();
+            TakeTag(broken);
+            return;
+        }
+        skipping_ = true;
+        skippingMoves_ = inMoves_;
+    }
+
+    // Whether `token` belongs to the game being passed over.
+    bool Skipped(const TRecordToken& token) {
+        switch (token.Kind) {
+            case ETokenKind::Result:
+                skipping_ = false;
+                return true;
+            case ETokenKind::Tag:
+                skipping_ = !skippingMoves_;
+                return skipping_;
+            case ETokenKind::Move:
+            case ETokenKind::MoveNumber:
+                skippingMoves_ = true;
+                return true;
+            default:
+                return true;
+        }
     }
 
     std::string Take(const TRecordToken& token) {
@@ -110,13 +160,31 @@ private:
             case ETokenKind::CutComment:
                 return kCutComment;
             case ETokenKind::Result:
+                KeepMoveComment(token);
                 game_.Result = std::string(token.Text);
                 games_.push_back(std::move(game_));
                 inGame_ = false;
+                lastKept_ = true;
                 return {};
             default:
+                KeepMoveComment(token);
                 inMoves_ = true;
                 return moves_.Take(token, game_.Moves);
+        }
+    }
+
+    // The comments before a token of the move text follow the last move.
+    void KeepMoveComment(const TRecordToken& token) {
+        if (game_.Moves.empty() || token.Gap.find_first_of("{;") == std::string_view::npos) {
+            return;
+        }
+        const int32_t after = static_cast<int32_t>(game_.Moves.size());
+        std::string text = CommentsIn(token.Gap);
+        auto& comments = game_.MoveComments;
+        if (!comments.empty() && comments.back().After == after) {
+            comments.back().Text += ' ' + text;
+        } else {
+            comments.push_back({after, std::move(text)});
         }
     }
 
@@ -139,7 +207,7 @@ private:
 
     TRecordPlace Place() const {
         TRecordPlace place;
-        place.Game = static_cast<int32_t>(games_.size()) + 1;
+        place.Game = gamesStarted_;
         place.White = game_.Tag("White");
         place.Black = game_.Tag("Black");
         place.MoveNumber = inMoves_ ? moves_.MoveNumber() : 0;
@@ -147,11 +215,17 @@ private:
     }
 
     TRecordLexer lexer_;
+    const bool strict_;
     TMoveTextReader moves_;
     std::vector<TGameRecord> games_;
+    std::vector<TRecordError> refused_;
     TGameRecord game_;
+    int32_t gamesStarted_ = 0;
     bool inGame_ = false;
     bool inMoves_ = false;
+    bool lastKept_ = false;       // the last game ended was read, not refused
+    bool skipping_ = false;       // passing over a refused game
+    bool skippingMoves_ = false;  // and its moves have begun
 };
 
 bool CheckText(std::string_view text, TRecordError& error) {
@@ -194,8 +268,21 @@ bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRe
     if (!CheckText(text, error)) {
         return false;
     }
-    TGamesReader reader(text);
-    return reader.Read(games, error);
+    TGamesReader reader(text, true);
+    std::vector<TRecordError> refused;
+    return reader.Read(games, refused, error);
+}
+
+bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,
+                       std::vector<TRecordError>& refused, TRecordError& error) {
+    games.clear();
+    refused.clear();
+    error = {};
+    if (!CheckText(text, error)) {
+        return false;
+    }
+    TGamesReader reader(text, false);
+    return reader.Read(games, refused, error);
 }
 
 bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error) {

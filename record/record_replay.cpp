@@ -6,17 +6,6 @@ const char* SideName(int32_t player) {
     return player == 1 ? "белых" : "чёрных";
 }
 
-std::string EndText(int32_t result) {
-    switch (result) {
-        case 1:
-            return "белые выиграли";
-        case 2:
-            return "чёрные выиграли";
-        default:
-            return "ничья";
-    }
-}
-
 std::string Balls(int32_t count) {
     const int32_t lastTwo = count % 100;
     const int32_t last = count % 10;
@@ -35,10 +24,6 @@ std::string Balls(int32_t count) {
 
 std::string TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
     number = 0;
-    const int32_t end = GameEnd();
-    if (end != 0) {
-        return "партия уже окончена по правилам (" + EndText(end) + "), ходов после этого нет";
-    }
     const int32_t player = Mover();
     if (move.Pass) {
         replay_.Play(player, 0);

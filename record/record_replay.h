@@ -21,9 +21,8 @@ public:
     int32_t GameEnd() const { return replay_.Result(); }
 
     // Plays `move` when the position allows it and it agrees in every
-    // detail; returns "" then, else the reason in Russian (no final stop)
-    // with the position unchanged. Fills `number` with the cell played,
-    // 0 for a pass.
+    // detail, also after the end of the game; returns "" then, else the reason in Russian (no final
+    // stop) with the position unchanged. Fills `number` with the cell played, 0 for a pass.
     std::string Check(const TMoveToken& move, int32_t& number);
     // Plays cell `number` (a pass when it holds nothing or is not 1..9)
     // without any check, and says how the notation writes that move.

@@ -39,6 +39,35 @@ std::string CleanTagValue(std::string_view value) {
     return clean;
 }
 
+// A comment as it is written: in braces, or after ";" when it holds a "}"
+// (the line must end after it); a comment that holds both a "}" and a line
+// break has its "}" turned into ")". Reading it back gives the same text.
+std::string CommentText(std::string_view comment) {
+    std::string clean;
+    clean.reserve(comment.size());
+    while (!comment.empty()) {
+        const size_t valid = ValidUtf8Prefix(comment);
+        for (char c : comment.substr(0, valid)) {
+            clean += c == '\0' ? ' ' : c;
+        }
+        comment.remove_prefix(valid);
+        if (!comment.empty()) {
+            clean += "\xEF\xBF\xBD";  // U+FFFD for the byte that breaks UTF-8
+            comment.remove_prefix(1);
+        }
+    }
+    if (clean.find('}') == std::string::npos) {
+        return '{' + clean + '}';
+    }
+    if (clean.find('\n') == std::string::npos) {
+        return ';' + clean;
+    }
+    for (char& c : clean) {
+        c = c == '}' ? ')' : c;
+    }
+    return '{' + clean + '}';
+}
+
 bool IsKnownResult(std::string_view result) {
     return result == "1-0" || result == "0-1" || result == "1/2-1/2" || result == "*";
 }
@@ -59,6 +88,14 @@ public:
         }
         out_ += word;
         column_ += word.size();
+    }
+
+    // A comment after ";" runs to the end of its line.
+    void AddComment(const std::string& comment) {
+        Add(comment);
+        if (comment.front() == ';') {
+            EndLine();
+        }
     }
 
     void EndLine() {
@@ -84,13 +121,24 @@ void WriteTags(const TGameRecord& game, std::string& out) {
 void WriteMoves(const TGameRecord& game, std::string& out) {
     TLineFiller line(out);
     TRecordReplay replay;
-    for (int32_t number : game.Moves) {
+    auto comment = game.MoveComments.begin();
+    for (size_t i = 0; i < game.Moves.size(); ++i) {
         // A move number goes with White's move so that a line never ends on it.
         const std::string prefix =
             replay.Mover() == 1 ? std::to_string(replay.MoveNumber()) + ". " : std::string();
-        line.Add(prefix + FormatMoveToken(replay.Play(number)));
+        line.Add(prefix + FormatMoveToken(replay.Play(game.Moves[i])));
+        const int32_t after = static_cast<int32_t>(i) + 1;
+        while (comment != game.MoveComments.end() && comment->After <= after) {
+            if (comment->After == after) {
+                line.AddComment(CommentText(comment->Text));
+            }
+            ++comment;
+        }
     }
     line.Add(IsKnownResult(game.Result) ? game.Result : std::string("*"));
+    if (!game.ResultComment.empty()) {
+        line.Add(CommentText(game.ResultComment));
+    }
     line.EndLine();
 }
 

@@ -18,6 +18,16 @@ void TGameReplay::PlayFiled(const std::vector<TMoveRecord>& moves) {
     }
 }
 
+void TGameReplay::SetUpPosition(const TGameState& position) {
+    positions_.back() = position;
+    if (endedAfter_ == Moves()) {
+        endedAfter_ = -1;
+    }
+    if (endedAfter_ < 0 && Result() != 0) {
+        endedAfter_ = Moves();
+    }
+}
+
 void TGameReplay::TakeBack() {
     if (!records_.empty()) {
         records_.pop_back();

@@ -27,6 +27,10 @@ public:
 
     // Takes the last move back; nothing when there is none.
     void TakeBack();
+    // Puts `position` in place of the position now, the moves kept: a
+    // composed position that the moves did not lead to, for positions that
+    // play seldom reaches. The next moves are played from it.
+    void SetUpPosition(const TGameState& position);
 
     int32_t Moves() const { return static_cast<int32_t>(records_.size()); }
     const std::vector<TMoveRecord>& Records() const { return records_; }

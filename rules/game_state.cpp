@@ -6,6 +6,16 @@ TGameState TGameState::Start() {
     return state;
 }
 
+std::vector<int32_t> PlayableCells(const TGameState& state) {
+    std::vector<int32_t> cells;
+    for (int32_t number = 1; number <= kRowCells; ++number) {
+        if (state.Cells[PlayerPit[state.ToMove][number]] > 0) {
+            cells.push_back(number);
+        }
+    }
+    return cells;
+}
+
 TStateMoveEffect PlayStateMove(TGameState& state, int32_t number) {
     TStateMoveEffect effect;
     const int32_t mover = state.ToMove;

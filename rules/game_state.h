@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "game_result.h"
 #include "move_record.h"
@@ -55,6 +56,10 @@ inline int32_t StateGameResult(const TGameState& state) {
 inline int32_t NonEmptyCells(const TGameState& state, int32_t player) {
     return NonEmptyCells(state.Cells, player);
 }
+
+// The cells the side to move may play: the numbers of those in his row
+// that hold a ball, lowest first. None at all: he passes.
+std::vector<int32_t> PlayableCells(const TGameState& state);
 
 // The balls the side to move's cell `number` would take into his base (a
 // capture or a tuz claim), worked out without sowing: the count of the

@@ -40,7 +40,7 @@ constexpr int32_t TuzCell(int32_t player, int32_t tuzNumber) {
 // True when `cell` is its claimant's tuz under the entries `tuz`.
 constexpr bool IsTuzCell(int32_t cell, const int32_t* tuz) {
     const int32_t claimant = Claimant(cell);
-    return tuz[claimant] != 0 && tuz[claimant] == CellNumber(cell);
+    return cell == TuzCell(claimant, tuz[claimant]);
 }
 
 // An even count in the opponent's row is taken.

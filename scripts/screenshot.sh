@@ -5,6 +5,11 @@
 # picture shows a game under way; SCALE=2 takes the picture at a device
 # pixel ratio of 2 (QT_SCALE_FACTOR), on a screen twice the size. Where
 # openbox is installed it frames the window, so the picture shows the title.
+# OPEN=FILE opens that record first (the first game of a file of several);
+# ANALYSE=S then analyses it (Ctrl+A) and gives that S seconds; ROW=N
+# selects row N of the move list, as when the picture of an analysed game
+# in docs/ was taken:
+#   OPEN=docs/analysed-game.pgn ANALYSE=20 ROW=38 scripts/screenshot.sh docs/analysis.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshot.png}"
@@ -23,6 +28,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target talvoro -- -j"$(nproc)"
 
 scale="${SCALE:-1}"
+if [ -n "${OPEN:-}" ]; then
+    OPEN="$(realpath "$OPEN")"
+    export OPEN
+fi
 # A throwaway home: no kept game or remembered settings of the person who
 # runs this, and none left behind.
 home="$(mktemp -d)"
@@ -56,6 +65,32 @@ xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FA
     # The client area starts below the menu bar; cell n of the lower row is
     # at (38 + 76 (n - 1), 414) of the board, in pixels times the scale.
     menu=$((h - 504 * scale))
+    if [ -n "${OPEN:-}" ]; then
+        xdotool key ctrl+o
+        sleep 2
+        xdotool key ctrl+a
+        xdotool type --delay 5 "$OPEN"
+        xdotool key Return
+        sleep 2
+        if xdotool search --onlyvisible --name "^Выбор партии" >/dev/null 2>&1; then
+            xdotool key Return
+            sleep 2
+        fi
+    fi
+    if [ -n "${ANALYSE:-}" ]; then
+        xdotool key ctrl+a
+        sleep "$ANALYSE"
+    fi
+    if [ -n "${ROW:-}" ]; then
+        # The list beside the board takes the keys; Home shows the start
+        # and leaves no row selected, and each Down goes a row further.
+        xdotool mousemove $((x + 745 * scale)) $((y + menu + 8 * scale)) click 1
+        xdotool key Home
+        for _ in $(seq 1 "$ROW"); do
+            xdotool key Down
+        done
+        sleep 1
+    fi
     for n in ${CLICKS:-}; do
         xdotool mousemove $((x + (38 + 76 * (n - 1)) * scale)) $((y + menu + 414 * scale)) click 1
         sleep 4

@@ -12,6 +12,7 @@ PACKAGES=(
     openbox libx11-dev libxtst-dev          # the end-to-end tests: a window manager, XTest
     desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the .deb
     clang libclang-rt-14-dev                # the fuzz targets (libFuzzer)
+    clang-format git                        # the check that the sources are formatted
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "cell_view.h"
 #include "game_board.h"
 #include "main_window.h"
+#include "move_list.h"
 #include "tables.h"
 
 // Watches for modal message boxes and answers each with a real click on
@@ -78,6 +79,15 @@ inline int TotalBalls(const TGameBoard& board) {
 
 inline QString RowText(const TForm1& form, int row, int column) {
     return form.lvRep->topLevelItem(row)->text(column);
+}
+
+// Composes a position from the game's own: `change` edits a copy, and the
+// window puts it on the board as the game's position.
+template <class Change>
+void ComposePosition(TForm1& form, Change change, bool finished = false) {
+    TGameState position = form.Game().Position();
+    change(position);
+    form.SetUpPosition(position, finished);
 }
 
 // The position as one comparable value.

@@ -73,8 +73,8 @@ const CleanClick& Clean() {
         Click(LowerCell(form, kPersonsCell));
         result.clickOperations = counter.Seen();
         result.afterClick = PositionOf(*form.Board);
-        result.person = form.History[1];
-        result.reply = form.History[2];
+        result.person = form.History()[1];
+        result.reply = form.History()[2];
         counter.Arm(0);
         form.mnBackClick();
         result.takeBackOperations = counter.Seen();
@@ -126,15 +126,15 @@ private slots:
 
         QVERIFY(!form.Working());
         QCOMPARE(PositionOf(*form.Board), clean.afterClick);
-        QCOMPARE(form.MoveTop, 3);
-        QVERIFY(SameMove(form.History[1], clean.person));
-        QVERIFY(SameMove(form.History[2], clean.reply));
+        QCOMPARE(form.MoveTop(), 3);
+        QVERIFY(SameMove(form.History()[1], clean.person));
+        QVERIFY(SameMove(form.History()[2], clean.reply));
         QCOMPARE(CheckWindow(form, References()), QString());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         // The program goes on.
         Click(LowerCell(form, 5));
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
         QCOMPARE(CheckWindow(form, References()), QString());
     }
 
@@ -160,22 +160,22 @@ private slots:
         QVERIFY(!injector.Failed().isEmpty());
         QVERIFY(!form.Working());
         QCOMPARE(PositionOf(*form.Board), clean.afterClick);
-        QCOMPARE(form.MoveTop, 3);
-        QVERIFY(SameMove(form.History[2], clean.reply));
+        QCOMPARE(form.MoveTop(), 3);
+        QVERIFY(SameMove(form.History()[2], clean.reply));
         QCOMPARE(form.lvRep->topLevelItem(1), replyRow);
         QCOMPARE(CheckWindow(form, References()), QString());
 
         injector.Arm(0);
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(PositionOf(*form.Board), clean.afterPersonsMove);
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(CheckWindow(form, References()), QString());
 
         // The program goes on: the person's move back, then a new one.
         form.mnBackClick();
-        QCOMPARE(form.MoveTop, 1);
+        QCOMPARE(form.MoveTop(), 1);
         Click(LowerCell(form, 5));
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(CheckWindow(form, References()), QString());
     }
 };

@@ -81,8 +81,8 @@ private slots:
         TForm1 form;
         ShowWithFocusInList(form);
         Click(LowerCell(form, 2));  // the person's move and the computer's reply
-        QCOMPARE(form.MoveTop, 3);
-        const TMoveRecord personMove = form.History[1];
+        QCOMPARE(form.MoveTop(), 3);
+        const TMoveRecord personMove = form.History()[1];
 
         // The take-back's pauses let the rest of the key in.
         SetDelayScale(0.01);
@@ -98,9 +98,9 @@ private slots:
         QVERIFY(delivered);
         QTRY_VERIFY(!form.Working());
 
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(form.lvRep->topLevelItemCount(), 1);
-        QCOMPARE(form.History[1].StartNumber, personMove.StartNumber);
+        QCOMPARE(form.History()[1].StartNumber, personMove.StartNumber);
         QCOMPARE(TotalBalls(*form.Board), 162);
     }
 
@@ -152,7 +152,7 @@ private slots:
 
         QCOMPARE(questions, 1);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(form.MoveTop, answer == QStringLiteral("Да") ? 1 : 3);
+        QCOMPARE(form.MoveTop(), answer == QStringLiteral("Да") ? 1 : 3);
     }
 
     // Yes to the close question while a move is shown: once the move is

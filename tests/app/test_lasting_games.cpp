@@ -7,6 +7,8 @@
 // kept game are never read or written.
 #include <signal.h>
 
+#include <random>
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QProcess>
@@ -22,6 +24,7 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "kept_game.h"
+#include "random_games.h"
 
 namespace {
 
@@ -39,12 +42,12 @@ QString Describe(const TForm1& form) {
                "position %1 | rows %2 | MoveTop %3 turn %4 started %5 finished %6 "
                "computer %7 level %8")
         .arg(position.join(' '), rows.join(' '))
-        .arg(form.MoveTop)
-        .arg(form.CurPlayer)
-        .arg(form.GameStarted)
+        .arg(form.MoveTop())
+        .arg(form.CurPlayer())
+        .arg(form.GameStarted())
         .arg(form.Board->Finished)
-        .arg(form.PlayComputer)
-        .arg(form.AiDepth);
+        .arg(form.PlayComputer())
+        .arg(form.AiDepth());
 }
 
 // True when every view of `board` shows `position`, pixel for pixel, as
@@ -66,8 +69,8 @@ bool ViewsShow(const TGameBoard& board, const TGameState& position) {
 bool ShowsPositionAfter(const TForm1& form, int moves) {
     TGameReplay replay;
     for (int i = 1; i <= moves; ++i) {
-        replay.Play(form.History[static_cast<size_t>(i)].Player,
-                    form.History[static_cast<size_t>(i)].StartNumber);
+        replay.Play(form.History()[static_cast<size_t>(i)].Player,
+                    form.History()[static_cast<size_t>(i)].StartNumber);
     }
     return ViewsShow(*form.Board, replay.Position());
 }
@@ -173,7 +176,7 @@ private slots:
     void saveThenOpenGivesTheSameGame() {
         TForm1 played;
         ClickAll(played, {{1, 3}, {1, 5}});
-        QCOMPARE(played.MoveTop, 5);
+        QCOMPARE(played.MoveTop(), 5);
         const QString path = Path("saved.pgn");
         QVERIFY(played.SaveGameFile(path));
         const QString text = QString::fromUtf8(FileBytes(path));
@@ -189,19 +192,19 @@ private slots:
         QVERIFY(opened.OpenGameFile(path));
         QCOMPARE(PositionOf(*opened.Board), PositionOf(*played.Board));
         QVERIFY(ViewsShow(*opened.Board, played.Board->State(1)));
-        QCOMPARE(opened.MoveTop, played.MoveTop);
-        for (int row = 0; row < played.MoveTop - 1; ++row) {
+        QCOMPARE(opened.MoveTop(), played.MoveTop());
+        for (int row = 0; row < played.MoveTop() - 1; ++row) {
             QCOMPARE(RowText(opened, row, 0), RowText(played, row, 0));
             QCOMPARE(RowText(opened, row, 1), RowText(played, row, 1));
         }
         // Opened games are played on by two people: player 1 moves next.
-        QVERIFY(!opened.PlayComputer);
+        QVERIFY(!opened.PlayComputer());
         QVERIFY(!opened.N9->isChecked());
-        QCOMPARE(opened.CurPlayer, 1);
+        QCOMPARE(opened.CurPlayer(), 1);
         Click(UpperCell(opened, 1));
-        QCOMPARE(opened.MoveTop, 5);
+        QCOMPARE(opened.MoveTop(), 5);
         Click(LowerCell(opened, 1));
-        QCOMPARE(opened.MoveTop, 6);
+        QCOMPARE(opened.MoveTop(), 6);
         // Its own tags go with it when it is saved again.
         QVERIFY(opened.SaveGameFile(path));
         QVERIFY(QString::fromUtf8(FileBytes(path)).contains(QStringLiteral("[White \"Вы\"]")));
@@ -219,7 +222,7 @@ private slots:
         TForm1 opened;
         QVERIFY(opened.OpenGameFile(path));
         // The rows are the same moves, White now on the lower row.
-        QCOMPARE(opened.MoveTop, 4);
+        QCOMPARE(opened.MoveTop(), 4);
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(RowText(opened, row, 1), RowText(played, row, 1));
         }
@@ -240,7 +243,7 @@ private slots:
         QCOMPARE(Describe(form), before);
         answerer.SetAnswer(QStringLiteral("Да"));
         QVERIFY(form.OpenGameFile(path));
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(RowText(form, 0, 1), QStringLiteral("2-1-10"));
     }
 
@@ -253,13 +256,14 @@ private slots:
             GameListAnswerer cancel(-1);
             QVERIFY(!form.OpenGameFile(path));
             QCOMPARE(cancel.rows.size(), 2);
-            QCOMPARE(form.MoveTop, 1);
+            QCOMPARE(form.MoveTop(), 1);
         }
         GameListAnswerer chooser(1);
         QVERIFY(form.OpenGameFile(path));
-        QCOMPARE(chooser.rows, (QStringList{QStringLiteral("Анна – Борис | 2024.12.26 | * | 2"),
-                                            QStringLiteral("Вера – Глеб | 2024.12.26 | * | 3")}));
-        QCOMPARE(form.MoveTop, 4);
+        QCOMPARE(chooser.rows,
+                 (QStringList{QStringLiteral("1 | Анна – Борис | 2024.12.26 | * | 2"),
+                              QStringLiteral("2 | Вера – Глеб | 2024.12.26 | * | 3")}));
+        QCOMPARE(form.MoveTop(), 4);
         QCOMPARE(RowText(form, 0, 1).section('-', 0, 0), QStringLiteral("7"));
         QCOMPARE(RowText(form, 2, 1).section('-', 0, 0), QStringLiteral("4"));
         TForm1 played;
@@ -314,7 +318,7 @@ private slots:
         TForm1 form;
         form.show();
         ClickAll(form, {{1, 3}, {1, 5}, {1, 1}});
-        QCOMPARE(form.MoveTop, 7);
+        QCOMPARE(form.MoveTop(), 7);
         const QString live = Describe(form);
 
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(1));
@@ -350,7 +354,7 @@ private slots:
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(0));
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form.ReviewedMoves(), -1);
-        QCOMPARE(form.MoveTop, 6);
+        QCOMPARE(form.MoveTop(), 6);
         QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));
         QVERIFY(ShowsPositionAfter(form, 5));
     }
@@ -394,8 +398,8 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Home);
         BoxAnswerer answerer;
         Click(UpperCell(form, 7));
-        QCOMPARE(form.MoveTop, 2);
-        QCOMPARE(form.History[1].Player, 2);
+        QCOMPARE(form.MoveTop(), 2);
+        QCOMPARE(form.History()[1].Player, 2);
         QCOMPARE(RowText(form, 0, 1).section('-', 0, 0), QStringLiteral("7"));
     }
 
@@ -407,7 +411,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form.RedoMoves().size(), size_t(2));
         QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form.MoveTop, 4);  // the person's move, and no reply by itself
+        QCOMPARE(form.MoveTop(), 4);  // the person's move, and no reply by itself
         form.mnRedo->trigger();
         QCOMPARE(Describe(form), played);
         QVERIFY(form.RedoMoves().empty());
@@ -423,7 +427,7 @@ private slots:
         BoxAnswerer yes;
         form.N8->trigger();
         QVERIFY(form.RedoMoves().empty());
-        QCOMPARE(form.MoveTop, 1);
+        QCOMPARE(form.MoveTop(), 1);
     }
 
     void keptGameComesBackAfterTheWindowCloses() {
@@ -439,8 +443,8 @@ private slots:
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
             Click(LowerCell(form, 4));
             QCOMPARE(RowText(form, 4, 1), QStringLiteral("1-0-0"));
-            QCOMPARE(form.History[5].Player, 1);
-            QCOMPARE(form.History[6].Player, 1);
+            QCOMPARE(form.History()[5].Player, 1);
+            QCOMPARE(form.History()[6].Player, 1);
             before = Describe(form);
             BoxAnswerer yes;
             form.close();
@@ -453,7 +457,7 @@ private slots:
         QVERIFY(ViewsShow(*again.Board, again.Board->State(1)));
         // It plays on and takes back like the game it was.
         QTest::keyClick(&again, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(again.MoveTop, 6);
+        QCOMPARE(again.MoveTop(), 6);
         QVERIFY(ShowsPositionAfter(again, 5));
     }
 
@@ -473,8 +477,8 @@ private slots:
             QSettings().remove(QStringLiteral("level"));
             TForm1 again;
             again.RestoreSession();
-            QCOMPARE(again.AiDepth, 3);
-            QCOMPARE(again.MoveTop, 3);
+            QCOMPARE(again.AiDepth(), 3);
+            QCOMPARE(again.MoveTop(), 3);
         }
         TForm1 last;
         last.RestoreSession();
@@ -490,7 +494,8 @@ private slots:
             TForm1 form;
             form.RestoreSession();
             Click(LowerCell(form, 2));
-            form.Board->Finished = true;  // as after the last move of a game
+            ComposePosition(
+                form, [](TGameState&) {}, true);  // as after the last move of a game
             form.N9->trigger();
             form.N9->trigger();
         }
@@ -498,14 +503,14 @@ private slots:
             TForm1 again;
             again.RestoreSession();
             QVERIFY(again.Board->Finished);
-            QCOMPARE(again.MoveTop, 3);
+            QCOMPARE(again.MoveTop(), 3);
             BoxAnswerer yes;
             again.N8->trigger();
         }
         QVERIFY(!QFile::exists(KeptGamePath()));
         TForm1 fresh;
         fresh.RestoreSession();
-        QCOMPARE(fresh.MoveTop, 1);
+        QCOMPARE(fresh.MoveTop(), 1);
         QVERIFY(!fresh.Board->Finished);
     }
 
@@ -553,16 +558,88 @@ private slots:
             form.N9->trigger();  // two people: player 1's move alone
             Click(LowerCell(form, 6));
             form.N9->trigger();  // and back, as if the reply had not come yet
-            QCOMPARE(form.MoveTop, 2);
+            QCOMPARE(form.MoveTop(), 2);
         }
         TForm1 again;
         again.RestoreSession();
-        QCOMPARE(again.MoveTop, 2);
-        QTRY_COMPARE(again.MoveTop, 3);
+        QCOMPARE(again.MoveTop(), 2);
+        // Said from the start, as during play.
+        QCOMPARE(again.windowTitle(), QStringLiteral("Talvoro — ход компьютера"));
+        QTRY_COMPARE(again.MoveTop(), 3);
+        QCOMPARE(again.windowTitle(), QStringLiteral("Talvoro — ваш ход"));
         TForm1 expected;
         Click(LowerCell(expected, 6));
         QCOMPARE(Describe(again), Describe(expected));
         QVERIFY(ViewsShow(*again.Board, again.Board->State(1)));
+    }
+
+    // After a restart the window is as it was: its title, its switch, and
+    // whose click it takes, for both ways of play, a finished game and one
+    // whose winning move was taken back.
+    void theWindowIsAsItWasAfterARestart_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("side");  // whose click is a move next, 0 for nobody's
+        QTest::newRow("against the computer")
+            << "computer" << QStringLiteral("Talvoro — ваш ход") << 1;
+        QTest::newRow("two people, player 2 to move")
+            << "people" << QStringLiteral("Talvoro — ход игрока №2") << 2;
+        QTest::newRow("a finished game")
+            << "finished" << QStringLiteral("Talvoro — игра окончена") << 0;
+        QTest::newRow("its winning move taken back")
+            << "taken back" << QString() << -1;  // the mover of the winning move
+    }
+
+    void theWindowIsAsItWasAfterARestart() {
+        QFETCH(QString, situation);
+        QFETCH(QString, title);
+        QFETCH(int, side);
+        std::mt19937 random(8);
+        TGameRecord ended;
+        do {
+            ended = MakeRandomGame(random);
+        } while (ended.Result == "*");
+        const QString path = Path("ended.pgn");
+        WriteBytes(path, QByteArray::fromStdString(WriteGameRecords({ended})));
+        bool computer = true;
+        {
+            TForm1 form;
+            form.RestoreSession();
+            if (situation == "computer") {
+                Click(LowerCell(form, 3));
+            } else if (situation == "people") {
+                form.N9->trigger();
+                Click(LowerCell(form, 3));
+            } else {
+                QVERIFY(form.OpenGameFile(path));
+                QVERIFY(form.Game().Finished());
+                if (situation == "taken back") {
+                    const int32_t winner = form.History()[form.MoveTop() - 1].Player;
+                    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+                    QVERIFY(!form.Game().Finished());
+                    side = form.Game().PlayerToMove();
+                    QCOMPARE(side, OtherPlayer[winner]);
+                    title = QStringLiteral("Talvoro — ход игрока №%1").arg(side);
+                }
+            }
+            computer = form.PlayComputer();
+            QCOMPARE(form.windowTitle(), title);
+        }
+        TForm1 again;
+        again.RestoreSession();
+        QCOMPARE(again.windowTitle(), title);
+        QCOMPARE(again.N9->isChecked(), computer);
+        const int moveTop = again.MoveTop();
+        for (const int row : {1, 2}) {
+            if (row != side) {
+                Click(row == 1 ? LowerCell(again, 5) : UpperCell(again, 5));
+                QCOMPARE(again.MoveTop(), moveTop);
+            }
+        }
+        if (side != 0) {
+            Click(side == 1 ? LowerCell(again, 5) : UpperCell(again, 5));
+            QVERIFY(again.MoveTop() > moveTop);
+        }
     }
 
     void damagedKeptGameIsSetAside_data() {
@@ -592,7 +669,7 @@ private slots:
             answerer.texts[0].startsWith(QStringLiteral("Сохранённую игру прочитать не удалось.")),
             qPrintable(answerer.texts[0]));
         QVERIFY(answerer.texts[0].contains(QStringLiteral("Начата новая игра.")));
-        QCOMPARE(form.MoveTop, 1);
+        QCOMPARE(form.MoveTop(), 1);
         QVERIFY(!QFile::exists(KeptGamePath()));
         const QStringList aside = folder.entryList({QStringLiteral("kept-game.damaged-*.pgn")});
         QCOMPARE(aside.size(), 1);
@@ -668,12 +745,12 @@ private slots:
 
         TForm1 second;
         second.RestoreSession();
-        QCOMPARE(second.AiDepth, 5);
+        QCOMPARE(second.AiDepth(), 5);
         QVERIFY(second.HighLevel->isChecked());
-        QVERIFY(!second.PlayComputer);
+        QVERIFY(!second.PlayComputer());
         QVERIFY(!second.N9->isChecked());
         QCOMPARE(second.pos(), place);
-        QCOMPARE(second.MoveTop, 1);
+        QCOMPARE(second.MoveTop(), 1);
     }
 
     // New commands, like the old ones, wait for a running move to end.
@@ -700,7 +777,7 @@ private slots:
         form.Board->SetOperationHook({});
         QVERIFY(tried);
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(form.MoveTop, 3);          // no redo ran inside the move
+        QCOMPARE(form.MoveTop(), 3);        // no redo ran inside the move
         QVERIFY(form.RedoMoves().empty());  // and the new move dropped it
         QCOMPARE(form.ReviewedMoves(), -1);
         QVERIFY(ViewsShow(*form.Board, form.Board->State(1)));

@@ -49,21 +49,21 @@ private slots:
                  form.lvRep->viewport()->width());
         QVERIFY(form.lvRep->isHeaderHidden());
         QCOMPARE(form.minimumSize(), form.maximumSize());
-        QCOMPARE(form.AiDepth, 1);
+        QCOMPARE(form.AiDepth(), 1);
         QVERIFY(form.BeginnerLevel->isChecked());
         QVERIFY(!form.MiddleLevel->isChecked());
         QVERIFY(form.N9->isChecked());
-        QCOMPARE(form.History.size(), size_t(200));
+        QCOMPARE(form.History().size(), size_t(200));
     }
 
     void levelCommandsFormOneRadioGroup() {
         TForm1 form;
         form.HighLevel->trigger();
-        QCOMPARE(form.AiDepth, 5);
+        QCOMPARE(form.AiDepth(), 5);
         QVERIFY(form.HighLevel->isChecked());
         QVERIFY(!form.BeginnerLevel->isChecked());
         form.MiddleLevel->trigger();
-        QCOMPARE(form.AiDepth, 3);
+        QCOMPARE(form.AiDepth(), 3);
         QVERIFY(!form.HighLevel->isChecked());
     }
 
@@ -88,7 +88,7 @@ private slots:
         }
         const int expected = reference.ChooseMove(5);
         Click(LowerCell(form, 4));
-        QCOMPARE(form.History[form.MoveTop - 1].StartNumber, expected);
+        QCOMPARE(form.History()[form.MoveTop() - 1].StartNumber, expected);
     }
 
     void newGameAsksOnlyAfterAGameHasStarted() {
@@ -103,13 +103,13 @@ private slots:
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("Вы действительно хотите закончить текущую игру?")});
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(PositionOf(*form.Board), played);
 
         answerer.SetAnswer(QStringLiteral("Да"));
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form.MoveTop, 1);
-        QVERIFY(!form.GameStarted);
+        QCOMPARE(form.MoveTop(), 1);
+        QVERIFY(!form.GameStarted());
     }
 
     void questionDefaultsToYesAndEscapeAnswersNo() {
@@ -124,8 +124,8 @@ private slots:
         });
         form.N8->trigger();
         QCOMPARE(defaultButton, QStringLiteral("Да"));
-        QCOMPARE(form.MoveTop, 3);
-        QVERIFY(form.GameStarted);
+        QCOMPARE(form.MoveTop(), 3);
+        QVERIFY(form.GameStarted());
     }
 
     void lettersWithoutCtrlDoNothing() {
@@ -134,10 +134,10 @@ private slots:
         Click(LowerCell(form, 2));
         QTest::keyClick(&form, Qt::Key_R);
         QTest::keyClick(&form, Qt::Key_Z);
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(answerer.texts.size(), 0);
         QTest::keyClick(form.lvRep, Qt::Key_Z, Qt::ControlModifier);  // seen from any control
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
     }
 
     void closeAnsweredNoChangesNothing() {
@@ -166,22 +166,22 @@ private slots:
         QTimer::singleShot(0, &form, [&] {
             QVERIFY(form.Working());
             const auto during = PositionOf(*form.Board);
-            const int filed = form.MoveTop;
+            const int filed = form.MoveTop();
             Click(LowerCell(form, 5));
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
             form.mnBack->trigger();
             QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
             form.N8->trigger();
             QCOMPARE(PositionOf(*form.Board), during);
-            QCOMPARE(form.MoveTop, filed);
+            QCOMPARE(form.MoveTop(), filed);
             QCOMPARE(answerer.texts.size(), 0);
             form.HighLevel->trigger();  // level commands stay usable
             checked = true;
         });
         Click(LowerCell(form, 3));
         QVERIFY(checked);
-        QCOMPARE(form.AiDepth, 5);
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.AiDepth(), 5);
+        QCOMPARE(form.MoveTop(), 5);
         QCOMPARE(TotalBalls(*form.Board), 162);
         QVERIFY(!form.Working());
 
@@ -195,7 +195,7 @@ private slots:
         });
         form.mnBackClick();
         QVERIFY(checked);
-        QCOMPARE(form.MoveTop, 4);
+        QCOMPARE(form.MoveTop(), 4);
         QCOMPARE(form.lvRep->topLevelItemCount(), 3);
     }
 
@@ -205,9 +205,9 @@ private slots:
         SetDelayScale(0.01);
         QTimer::singleShot(0, &form, [&] { form.N9->trigger(); });
         Click(UpperCell(form, 3));  // player 2 begins
-        QVERIFY(form.PlayComputer);
-        QCOMPARE(form.MoveTop, 2);  // his move only: no reply on his behalf
-        QCOMPARE(form.History[1].Player, 2);
+        QVERIFY(form.PlayComputer());
+        QCOMPARE(form.MoveTop(), 2);  // his move only: no reply on his behalf
+        QCOMPARE(form.History()[1].Player, 2);
     }
 
     void closeDuringAnAnimationEndsCleanly() {

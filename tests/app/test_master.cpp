@@ -33,7 +33,7 @@ public:
     std::atomic<bool> sawStop{false};
     std::atomic<bool> timedOut{false};
 
-    TMasterSearch Search(QObject* context) {
+    TMoveSearch Search(QObject* context) {
         return [this, context](const TGameState& state, const std::vector<TGameState>& earlier,
                                const TMasterLimits& limits) {
             {
@@ -102,14 +102,16 @@ int ThreadCount() {
 }
 
 // Empties the mover's row but for one cell, so any search must choose it.
-void LeaveOneCell(TGameBoard& board, int side, int number) {
-    const int first = side == 1 ? 1 : 10;
-    for (int c = first; c < first + 9; ++c) {
-        board.BaseCount[side] += board.CellCount[c];
-        board.CellCount[c] = 0;
-    }
-    board.CellCount[first + number - 1] = 4;
-    board.BaseCount[side] -= 4;
+void LeaveOneCell(TForm1& form, int side, int number) {
+    ComposePosition(form, [&](TGameState& p) {
+        const int first = side == 1 ? 1 : 10;
+        for (int c = first; c < first + 9; ++c) {
+            p.Bases[side] += p.Cells[c];
+            p.Cells[c] = 0;
+        }
+        p.Cells[first + number - 1] = 4;
+        p.Bases[side] -= 4;
+    });
 }
 
 std::vector<QImage> CellPictures(TForm1& form) {
@@ -153,16 +155,18 @@ private slots:
         QVERIFY(!times->actions().at(1)->isChecked());
     }
 
-    void masterLeavesTheThreeLevelsAlone() {
+    // The master is a fourth choice of the one level: it thinks by time, not
+    // by a depth, and the three levels come back as they were.
+    void masterIsAFourthLevel() {
         TForm1 form;
         form.HighLevel->trigger();
         form.MasterLevel->trigger();
         QVERIFY(form.PlaysMaster());
         QVERIFY(!form.HighLevel->isChecked());
-        QCOMPARE(form.AiDepth, 5);
+        QCOMPARE(form.AiDepth(), 0);
         form.MiddleLevel->trigger();
         QVERIFY(!form.PlaysMaster());
-        QCOMPARE(form.AiDepth, 3);
+        QCOMPARE(form.AiDepth(), 3);
     }
 
     // Only a window told to restore them remembers the choices.
@@ -202,15 +206,15 @@ private slots:
         form.MasterLevel->trigger();
         form.MoveTimeClick(200);
         Click(LowerCell(form, 2));
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(form.lvRep->topLevelItemCount(), 2);
-        QCOMPARE(form.History[2].Player, 2);
-        QVERIFY(form.History[2].Balls > 0);  // never a pass while it has balls
+        QCOMPARE(form.History()[2].Player, 2);
+        QVERIFY(form.History()[2].Balls > 0);  // never a pass while it has balls
         QCOMPARE(TotalBalls(*form.Board), 162);
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!form.Working());
         Click(LowerCell(form, 5));
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
     }
 
     // The search gets the position with the computer to move and the game
@@ -238,7 +242,7 @@ private slots:
         Click(LowerCell(form, 4));
         QCOMPARE(search.Earlier(2),
                  (std::vector<TGameState>{TGameState::Start(), afterFirst, beforeSecond}));
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
     }
 
     void windowKeepsHandlingEventsWhileThinking() {
@@ -261,7 +265,7 @@ private slots:
         QVERIFY(!search.timedOut);
         QVERIFY(working);
         QVERIFY(hourglass);
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         QVERIFY(!form.Thinking());
     }
 
@@ -274,7 +278,7 @@ private slots:
         form.MasterLevel->trigger();
         search.release = true;
         Click(LowerCell(form, 1));  // a first reply, so a take-back would have work
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
         search.release = false;
 
         std::vector<int> before;
@@ -296,7 +300,7 @@ private slots:
         QVERIFY(!search.timedOut);
         QCOMPARE(search.calls.load(), 2);  // no hint started inside the reply
         QCOMPARE(during, before);
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
         QCOMPARE(form.lvRep->topLevelItemCount(), 4);
         QCOMPARE(TotalBalls(*form.Board), 162);
     }
@@ -337,17 +341,17 @@ private slots:
         QVERIFY(!form.Working());
         if (answer == QStringLiteral("Да")) {
             QVERIFY(search.sawStop);
-            QCOMPARE(form.MoveTop, 1);
+            QCOMPARE(form.MoveTop(), 1);
             QCOMPARE(form.lvRep->topLevelItemCount(), 0);
             QCOMPARE(PositionOf(*form.Board), start);
-            QVERIFY(!form.GameStarted);
+            QVERIFY(!form.GameStarted());
         } else {
-            QCOMPARE(form.MoveTop, 3);
+            QCOMPARE(form.MoveTop(), 3);
             QCOMPARE(form.lvRep->topLevelItemCount(), 2);
         }
         Click(LowerCell(form, 3));  // the game goes on as usual
-        QCOMPARE(form.lvRep->topLevelItemCount(), form.MoveTop - 1);
-        QCOMPARE(form.MoveTop % 2, 1);
+        QCOMPARE(form.lvRep->topLevelItemCount(), form.MoveTop() - 1);
+        QCOMPARE(form.MoveTop() % 2, 1);
     }
 
     void closeWhileThinking_data() {
@@ -377,7 +381,7 @@ private slots:
         }
         QVERIFY(search.sawStop);
         QVERIFY(!search.timedOut);
-        QCOMPARE(form->MoveTop, hint ? 1 : 2);
+        QCOMPARE(form->MoveTop(), hint ? 1 : 2);
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("Вы действительно хотите закрыть программу?")});
         QTRY_VERIFY(alive.isNull());
@@ -425,9 +429,9 @@ private slots:
         if (side == 2) {
             Click(LowerCell(form, 1));  // player 1 begins
         }
-        LeaveOneCell(*form.Board, side, number);
+        LeaveOneCell(form, side, number);
         const auto position = PositionOf(*form.Board);
-        const int moveTop = form.MoveTop;
+        const int moveTop = form.MoveTop();
 
         const std::vector<QImage> still = CellPictures(form);
         std::set<int> changed;
@@ -450,7 +454,7 @@ private slots:
         QVERIFY(CellPictures(form) == still);
         QCOMPARE(QToolTip::text(), QStringLiteral("Подсказка: лунка №%1").arg(number));
         QCOMPARE(PositionOf(*form.Board), position);
-        QCOMPARE(form.MoveTop, moveTop);
+        QCOMPARE(form.MoveTop(), moveTop);
         QVERIFY(!form.Working());
         QToolTip::hideText();
     }
@@ -469,13 +473,14 @@ private slots:
         form.MasterLevel->trigger();
         Click(LowerCell(form, 2));
         if (situation == "finished") {
-            form.Board->Finished = true;
+            ComposePosition(
+                form, [](TGameState&) {}, true);
         } else if (situation == "computer's turn") {
             form.mnBackClick();
         } else {
             form.N9Click();  // two people; player 1 to move with an empty row
-            LeaveOneCell(*form.Board, 1, 1);
-            form.Board->CellCount[1] = 0;
+            LeaveOneCell(form, 1, 1);
+            ComposePosition(form, [](TGameState& p) { p.Cells[1] = 0; });
         }
         SlowSearch search;
         form.MasterSearch = search.Search(&form);
@@ -497,8 +502,8 @@ private slots:
         QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(search.calls.load(), 1);
         QCOMPARE(search.State(0), TGameState::Start());
-        QCOMPARE(form.MoveTop, 1);
-        QVERIFY(!form.GameStarted);
+        QCOMPARE(form.MoveTop(), 1);
+        QVERIFY(!form.GameStarted());
     }
 };
 

@@ -11,13 +11,13 @@ namespace {
 
 // A position where the person's move 2 takes 10 balls from cell 10 and
 // wins with 82.
-void OneMoveFromWinning(TGameBoard& board) {
-    for (int cell = 11; cell <= 18; ++cell) {
-        board.CellCount[cell] = 0;
-        board.CellView[cell]->SetCount(0);
-    }
-    board.BaseCount[1] = 72;
-    board.BaseView[1]->SetCount(72);
+void OneMoveFromWinning(TForm1& form) {
+    ComposePosition(form, [](TGameState& p) {
+        for (int cell = 11; cell <= 18; ++cell) {
+            p.Cells[cell] = 0;
+        }
+        p.Bases[1] = 72;
+    });
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ private slots:
         QPointer<TForm1> guard(form);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
-        OneMoveFromWinning(*form->Board);
+        OneMoveFromWinning(*form);
         BoxAnswerer answerer;
         QTimer::singleShot(0, form, [form] { form->close(); });
         Click(LowerCell(*form, 2));
@@ -70,8 +70,8 @@ private slots:
         form->close();
         QVERIFY(answered);
         QVERIFY(!guard.isNull());
-        QCOMPARE(guard->MoveTop, 1);
-        QVERIFY(!guard->GameStarted);
+        QCOMPARE(guard->MoveTop(), 1);
+        QVERIFY(!guard->GameStarted());
         QTRY_VERIFY(guard.isNull());
     }
 

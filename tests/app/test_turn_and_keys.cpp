@@ -86,49 +86,32 @@ private slots:
 
     void titleFromState_data() {
         QTest::addColumn<bool>("computer");
-        QTest::addColumn<bool>("started");
         QTest::addColumn<bool>("finished");
         QTest::addColumn<bool>("replying");
-        QTest::addColumn<int>("curPlayer");
-        QTest::addColumn<int>("moveTop");
+        QTest::addColumn<int>("toMove");
         QTest::addColumn<QString>("title");
-        QTest::newRow("computer, person to move")
-            << true << true << false << false << 1 << 3 << kYourTurn;
-        QTest::newRow("computer, replying")
-            << true << true << false << true << 2 << 2 << kComputersTurn;
-        QTest::newRow("computer, reply taken back")
-            << true << true << false << false << 1 << 4 << kDeadEnd;
-        QTest::newRow("computer, not started")
-            << true << false << false << false << 0 << 1 << kYourTurn;
-        QTest::newRow("two, not started")
-            << false << false << false << false << 0 << 1 << kAnyoneBegins;
-        QTest::newRow("two, after a new game")
-            << false << false << false << false << 2 << 1 << kAnyoneBegins;
-        QTest::newRow("two, player 1")
-            << false << true << false << false << 1 << 2 << PlayerTurn(1);
-        QTest::newRow("two, player 2")
-            << false << true << false << false << 2 << 2 << PlayerTurn(2);
-        QTest::newRow("finished, computer") << true << true << true << false << 1 << 3 << kGameOver;
-        QTest::newRow("finished while replying")
-            << true << true << true << true << 2 << 2 << kGameOver;
-        QTest::newRow("finished, two") << false << true << true << false << 2 << 7 << kGameOver;
+        QTest::newRow("computer, person to move") << true << false << false << 1 << kYourTurn;
+        QTest::newRow("computer, replying") << true << false << true << 2 << kComputersTurn;
+        QTest::newRow("computer, reply taken back") << true << false << false << 2 << kDeadEnd;
+        QTest::newRow("two, not started") << false << false << false << 0 << kAnyoneBegins;
+        QTest::newRow("two, player 1") << false << false << false << 1 << PlayerTurn(1);
+        QTest::newRow("two, player 2") << false << false << false << 2 << PlayerTurn(2);
+        QTest::newRow("finished, computer") << true << true << false << 1 << kGameOver;
+        QTest::newRow("finished while replying") << true << true << true << 2 << kGameOver;
+        QTest::newRow("finished, two") << false << true << false << 2 << kGameOver;
     }
 
     void titleFromState() {
         QFETCH(bool, computer);
-        QFETCH(bool, started);
         QFETCH(bool, finished);
         QFETCH(bool, replying);
-        QFETCH(int, curPlayer);
-        QFETCH(int, moveTop);
+        QFETCH(int, toMove);
         QFETCH(QString, title);
         TTitleState state;
         state.playComputer = computer;
-        state.gameStarted = started;
         state.finished = finished;
         state.computerReplying = replying;
-        state.curPlayer = curPlayer;
-        state.moveTop = moveTop;
+        state.toMove = toMove;
         QCOMPARE(WindowTitle(state), title);
     }
 
@@ -141,7 +124,8 @@ private slots:
 
         QStringList duringReply;
         form.Board->SetOperationHook([&](const char*) {
-            if (form.MoveTop % 2 == 0) {
+            // The reply is filed before it is shown.
+            if (form.History()[static_cast<size_t>(form.MoveTop() - 1)].Player == 2) {
                 duringReply << form.windowTitle();
             }
         });
@@ -155,14 +139,14 @@ private slots:
         form.mnBackClick();  // the reply only: the computer will not move by itself
         QCOMPARE(form.windowTitle(), kDeadEnd);
         Click(LowerCell(form, 5));  // refused
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(form.windowTitle(), kDeadEnd);
         form.mnBackClick();
         QCOMPARE(form.windowTitle(), kYourTurn);
 
         Click(LowerCell(form, 4));
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);  // answered Yes
-        QCOMPARE(form.MoveTop, 1);
+        QCOMPARE(form.MoveTop(), 1);
         QCOMPARE(form.windowTitle(), kYourTurn);
     }
 
@@ -176,11 +160,11 @@ private slots:
         Click(LowerCell(form, 6));
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
         form.mnBackClick();  // a take-back leaves the turn where it was
-        QCOMPARE(form.CurPlayer, 2);
+        QCOMPARE(form.CurPlayer(), 2);
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
 
         form.N9->trigger();  // the computer now, with the computer to move
-        QCOMPARE(form.MoveTop, 2);
+        QCOMPARE(form.MoveTop(), 2);
         QCOMPARE(form.windowTitle(), kDeadEnd);
         form.N9->trigger();
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
@@ -195,10 +179,12 @@ private slots:
     void titleAtTheEndOfTheGame() {
         TForm1 form;
         BoxAnswerer answerer;
-        for (int cell = 11; cell <= 18; ++cell) {
-            form.Board->CellCount[cell] = 0;
-        }
-        form.Board->BaseCount[1] = 72;
+        ComposePosition(form, [](TGameState& p) {
+            for (int cell = 11; cell <= 18; ++cell) {
+                p.Cells[cell] = 0;
+            }
+            p.Bases[1] = 72;
+        });
         QStringList titleDuringNotice;
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, &form, [&] {
@@ -214,8 +200,12 @@ private slots:
         QVERIFY(!titleDuringNotice.isEmpty());
         QCOMPARE(titleDuringNotice.first(), kGameOver);
         QCOMPARE(form.windowTitle(), kGameOver);
-        form.mnBackClick();  // the board stays finished until a new game
-        QCOMPARE(form.windowTitle(), kGameOver);
+        // Taking back the winning move opens the game again: the person
+        // plays on.
+        form.mnBackClick();
+        QCOMPARE(form.windowTitle(), kYourTurn);
+        Click(LowerCell(form, 3));
+        QCOMPARE(form.MoveTop(), 3);  // his move and the computer's reply
     }
 
     // The labels keep up with every ball shown, not only with whole moves.
@@ -262,9 +252,11 @@ private slots:
         // Player 2 claims the tuz at player 1's cell 4 by his move 6: of its
         // 8 balls the first stays, the rest go to his cells 7..9 and player
         // 1's cells 1..4, where the last makes 3.
-        form.Board->CellCount[4] = 2;
-        form.Board->CellCount[6 + 9] = 8;
-        form.Board->CellCount[13] += 8;  // keeps the total at 162
+        ComposePosition(form, [](TGameState& p) {
+            p.Cells[4] = 2;
+            p.Cells[6 + 9] = 8;
+            p.Cells[13] += 8;  // keeps the total at 162
+        });
         Click(UpperCell(form, 6));
         QCOMPARE(form.Board->Tuz[2], 4);
         QCOMPARE(form.Board->CellView[4]->toolTip(), QStringLiteral("Туз игрока №2"));
@@ -323,15 +315,15 @@ private slots:
             } else if (c.firstClickRow == 2) {
                 Click(UpperCell(form, 4));
             }
-            const int filed = form.MoveTop;
+            const int filed = form.MoveTop();
             PressKey(&form, c.key, c.modifiers);
             if (c.player == 0) {
-                QVERIFY2(form.MoveTop == filed, c.name);
+                QVERIFY2(form.MoveTop() == filed, c.name);
                 continue;
             }
-            QVERIFY2(form.MoveTop > filed, c.name);
-            QVERIFY2(form.History[filed].Player == c.player, c.name);
-            QVERIFY2(form.History[filed].StartNumber == c.number, c.name);
+            QVERIFY2(form.MoveTop() > filed, c.name);
+            QVERIFY2(form.History()[filed].Player == c.player, c.name);
+            QVERIFY2(form.History()[filed].StartNumber == c.number, c.name);
         }
     }
 
@@ -339,31 +331,31 @@ private slots:
         TForm1 form;
         form.show();
         PressKey(&form, Qt::Key_2);
-        QCOMPARE(form.MoveTop, 3);
+        QCOMPARE(form.MoveTop(), 3);
 
         SetDelayScale(0.01);
         bool checked = false;
         QTimer::singleShot(0, &form, [&] {
             QVERIFY(form.Working());
-            const int filed = form.MoveTop;
+            const int filed = form.MoveTop();
             PressKey(&form, Qt::Key_5);  // during a move: held off like a click
-            QCOMPARE(form.MoveTop, filed);
+            QCOMPARE(form.MoveTop(), filed);
             checked = true;
         });
         PressKey(&form, Qt::Key_3);
         QVERIFY(checked);
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
         SetDelayScale(0);
 
         PressKey(&form, Qt::Key_6, {}, true);  // a repeat of a held key
-        QCOMPARE(form.MoveTop, 5);
+        QCOMPARE(form.MoveTop(), 5);
 
         // The key is the window's: the list does not jump to the row
         // whose caption begins with the digit.
         form.lvRep->setFocus();
         form.lvRep->setCurrentItem(form.lvRep->topLevelItem(3));
         PressKey(form.lvRep, Qt::Key_1);
-        QCOMPARE(form.MoveTop, 7);
+        QCOMPARE(form.MoveTop(), 7);
         QCOMPARE(form.lvRep->currentItem(), form.lvRep->topLevelItem(3));
     }
 };

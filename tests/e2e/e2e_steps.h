@@ -20,12 +20,13 @@ enum : int {
     kTakeBack = 1,
     kRedo = 2,
     kHint = 3,
-    kOpen = 4,
-    kSave = 5,
-    kPlayComputer = 6,
-    kLevels = 7,
-    kMoveTime = 8,
-    kExit = 9
+    kAnalyse = 4,
+    kOpen = 5,
+    kSave = 6,
+    kPlayComputer = 7,
+    kLevels = 8,
+    kMoveTime = 9,
+    kExit = 10
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 
@@ -49,6 +50,36 @@ inline ::testing::AssertionResult PlayAndCheck(TProgramUnderTest& app, TExpected
                << app.ReadShownBoard().Describe() << " with " << app.ListRows()
                << " rows; the rules give " << replay.Shown().Describe() << " with "
                << replay.Moves() << " rows";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Waits for the file dialog whose title begins with `title`, types `path`
+// into its name field (which has the focus) over whatever it suggests,
+// presses Return and waits until the dialog has gone, or until the window
+// that follows it (`next`, any title but the dialog's) has come.
+inline ::testing::AssertionResult EnterPath(TProgramUnderTest& app, const std::string& title,
+                                            const std::string& path, const std::string& next = {}) {
+    const auto dialog = app.WaitWindow("", 20000);
+    if (!dialog || dialog->title.rfind(title, 0) != 0) {
+        return ::testing::AssertionFailure()
+               << "no dialog \"" << title << "\" came up"
+               << (dialog ? ", but \"" + dialog->title + "\"" : std::string());
+    }
+    SleepMs(400);  // drawn, the name field focused
+    CtrlKey(app.Dpy(), XK_a, 40);
+    TypeText(app.Dpy(), path);
+    SleepMs(200);
+    PressChord(app.Dpy(), {}, XK_Return, 40);
+    if (!next.empty()) {
+        if (!app.WaitWindow(next, 20000)) {
+            return ::testing::AssertionFailure() << "no window \"" << next << "\" after Return";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (!app.WaitNoOtherWindow(20000)) {
+        return ::testing::AssertionFailure()
+               << "still open after Return: \"" << app.OtherWindows().front().title << "\"";
     }
     return ::testing::AssertionSuccess();
 }

@@ -3,34 +3,15 @@
 // opened from the saved file.
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <vector>
 
 #include "e2e_steps.h"
+#include "random_games.h"
+#include "saved_game.h"
 
 namespace {
-
-// Waits for the file dialog whose title begins with `title`, types `path`
-// into its name field (which has the focus) over whatever it suggests,
-// presses Return and waits until the dialog has gone.
-::testing::AssertionResult EnterPath(TProgramUnderTest& app, const std::string& title,
-                                     const std::string& path) {
-    const auto dialog = app.WaitWindow("", 20000);
-    if (!dialog || dialog->title.rfind(title, 0) != 0) {
-        return ::testing::AssertionFailure()
-               << "no dialog \"" << title << "\" came up"
-               << (dialog ? ", but \"" + dialog->title + "\"" : std::string());
-    }
-    SleepMs(400);  // drawn, the name field focused
-    CtrlKey(app.Dpy(), XK_a, 40);
-    TypeText(app.Dpy(), path);
-    SleepMs(200);
-    PressChord(app.Dpy(), {}, XK_Return, 40);
-    if (!app.WaitNoOtherWindow(20000)) {
-        return ::testing::AssertionFailure()
-               << "still open after Return: \"" << app.OtherWindows().front().title << "\"";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The same dark pixels, the rows' writing: the list may have the keyboard
 // focus in one picture, and its frame around the current row, and not in
@@ -171,4 +152,85 @@ TEST_F(E2eTest, LevelIsRememberedAtTheNextStart) {
         Note("cell " + std::to_string(number));
         ASSERT_TRUE(PlayAndCheck(second, played, number, 3));
     }
+}
+
+namespace {
+
+// Puts `game` where the program under test finds its kept game.
+void PlaceKeptGame(const std::string& workDir, const TGame& game) {
+    const std::filesystem::path folder = workDir + "/home/.local/share/talvoro/talvoro";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "kept-game.pgn") << KeptGameText(game, "2026.12.17");
+}
+
+std::string TitleOf(TProgramUnderTest& app) {
+    const auto window = app.MainWindow();
+    return window ? window->title : std::string("(no window)");
+}
+
+}  // namespace
+
+// Killed while the result of the winning move is announced: the next
+// start finds the game over, the winning move in it.
+TEST_F(E2eTest, KilledDuringTheResultBoxComesBackFinished) {
+    std::mt19937 random(3);
+    TGameRecord ended;
+    do {
+        ended = MakeRandomGame(random);
+    } while (ended.Result == "*");
+    TGame game;
+    std::string why;
+    ASSERT_TRUE(LoadRecord(ended, game, why)) << why;
+    const TMoveRecord winning = game.History()[static_cast<size_t>(game.Moves())];
+    const TGameState final = game.Position();
+    ASSERT_TRUE(game.TakeBack());
+    game.RestoreTurn(winning.Player, true);  // the winner to move again
+    ASSERT_NE(winning.Balls, 0) << "the game's last move sows";
+    PlaceKeptGame(workDir_, game);
+
+    TProgramUnderTest& first = StartQuick();
+    ASSERT_TRUE(first.WaitBoard(ShownFor(game.Position()), -1));
+    EXPECT_EQ(TitleOf(first), "Talvoro — ход игрока №" + std::to_string(winning.Player));
+    Note("the winning move, killed while its result is shown");
+    first.ClickCell(winning.StartCell);
+    ASSERT_TRUE(first.WaitWindow(kNotice, 20000)) << "no result box";
+    first.Process().Kill(SIGKILL);
+    ASSERT_EQ(first.Process().WaitExit(10000).value_or(-1), 128 + SIGKILL);
+
+    TProgramUnderTest& second = StartQuick();
+    EXPECT_TRUE(second.WaitBoard(ShownFor(final), -1))
+        << "the screen shows " << second.ReadShownBoard().Describe();
+    EXPECT_EQ(TitleOf(second), "Talvoro — игра окончена");
+    Note("a click changes nothing");
+    second.ClickCell(winning.StartCell <= 9 ? 5 : 14);
+    SleepMs(500);
+    EXPECT_EQ(second.ReadShownBoard(), ShownFor(final));
+    EXPECT_TRUE(NoBoxFor(second, 300));
+}
+
+// Killed in the middle of a move's animation: at the next start the move
+// is there whole, answered by the computer, or not there at all; never half.
+TEST_F(E2eTest, KilledDuringAMoveFindsItWholeOrNotAtAll) {
+    TExpectedGame before;
+    TExpectedGame after;
+    after.PersonMove(3);
+    after.ComputerReply(1);
+
+    TProgramUnderTest& first = Start();  // real speed: nine balls take half a second
+    ASSERT_TRUE(first.WaitBoard(before.Shown(), 0));
+    Note("cell 3, killed while its balls are sown");
+    first.ClickCell(3);
+    SleepMs(200);
+    first.Process().Kill(SIGKILL);
+    ASSERT_EQ(first.Process().WaitExit(10000).value_or(-1), 128 + SIGKILL);
+
+    TProgramUnderTest& second = Start();
+    const TShownBoard shown = second.WaitBoardAtRest(600);
+    const bool whole = shown == after.Shown() && second.ListRows() == 2;
+    const bool none = shown == before.Shown() && second.ListRows() == 0;
+    EXPECT_TRUE(whole || none) << "the screen shows " << shown.Describe() << " with "
+                               << second.ListRows() << " rows";
+    EXPECT_EQ(TitleOf(second), "Talvoro — ваш ход");
+    Note("and it plays on");
+    EXPECT_TRUE(PlayAndCheck(second, whole ? after : before, 9));
 }

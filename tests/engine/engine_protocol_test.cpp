@@ -123,8 +123,8 @@ TEST_F(EngineProtocolTest, BadInputIsRefusedInOneLineAndChangesNothing) {
     ASSERT_EQ(Run("position start moves 4 4"), TLines{});
     const TLines before = Show();
     const std::string binary("\x01\xff\x00go\x7f", 6);
-    const std::string tooLong(MaxCommandLength + 1, 'x');
-    const std::string longIsready = "isready" + std::string(MaxCommandLength, ' ');
+    const std::string tooLong(kMaxCommandLength + 1, 'x');
+    const std::string longIsready = "isready" + std::string(kMaxCommandLength, ' ');
     const std::string lines[] = {
         "foo",
         "quit now",

@@ -8,6 +8,7 @@
 
 #include "game_board.h"
 #include "main_window.h"
+#include "move_list.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void TMonkeyRun::DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& fo
     const bool duringWork = !Quiet(form);
     const bool duringAnimation = form.Board->Busy();
     const GameState before = duringWork ? StateOf(form) : GameState{};
-    const int32_t movesBefore = form.MoveTop;
+    const int32_t movesBefore = form.MoveTop();
     Log(index, event,
         duringAnimation ? "while the board moved balls"
                         : (duringWork ? "during work, between moves" : "at rest"));
@@ -164,8 +165,8 @@ void TMonkeyRun::DeliverNow(int64_t index, const TMonkeyEvent& event, TForm1& fo
     checkPending_ = true;
     // One press, one take-back, whatever arrives while it runs (its own
     // release among them).
-    if (event.Kind == TEventKind::CtrlZ && !form_.isNull() && form_->MoveTop < movesBefore - 1) {
-        Fail(QStringLiteral("one Ctrl+Z took back %1 moves").arg(movesBefore - form_->MoveTop));
+    if (event.Kind == TEventKind::CtrlZ && !form_.isNull() && form_->MoveTop() < movesBefore - 1) {
+        Fail(QStringLiteral("one Ctrl+Z took back %1 moves").arg(movesBefore - form_->MoveTop()));
         return;
     }
     if (duringWork) {
@@ -245,7 +246,7 @@ void TMonkeyRun::CheckWhenQuiet() {
         Fail(problem);
         return;
     }
-    if (form.MoveTop > 1 && countedGame_ != gameId_) {
+    if (form.MoveTop() > 1 && countedGame_ != gameId_) {
         countedGame_ = gameId_;
         ++figures_.GamesPlayed;
     }
@@ -331,15 +332,15 @@ void TMonkeyRun::Finish() {
     }
     TForm1& form = *form_;
     answerer_.SetAlwaysYes(true);
-    if (form.GameStarted) {
+    if (form.GameStarted()) {
         Deliver({TEventKind::CtrlR, 0, 0}, form);
     }
-    if (form.MoveTop != 1 || form.Board->Finished || form.GameStarted) {
+    if (form.MoveTop() != 1 || form.Board->Finished || form.GameStarted()) {
         Fail(QStringLiteral("a new game answered Yes did not start afresh"));
         return;
     }
     Deliver({TEventKind::ClickLower, 2, 0}, form);
-    if (form.MoveTop < 2) {
+    if (form.MoveTop() < 2) {
         Fail(QStringLiteral("a click on a full cell of a new game made no move"));
         return;
     }
@@ -398,8 +399,8 @@ void TMonkeyRun::Fail(const QString& what) {
         report += QStringLiteral("  the window: %1, %2; MoveTop %3, %4, %5, game %6; modal: %7\n")
                       .arg(form.isVisible() ? "shown" : "hidden")
                       .arg(form.Working() ? "working" : "idle")
-                      .arg(form.MoveTop)
-                      .arg(form.PlayComputer ? "against the computer" : "two people")
+                      .arg(form.MoveTop())
+                      .arg(form.PlayComputer() ? "against the computer" : "two people")
                       .arg(form.Board->Busy() ? "board busy" : "board idle")
                       .arg(form.Board->Finished ? "finished" : "going on")
                       .arg(modal != nullptr ? modal->metaObject()->className() : "none");
@@ -428,6 +429,6 @@ TMonkeyRun::GameState TMonkeyRun::StateOf(const TForm1& form) {
     state.values.insert(
         state.values.end(),
         {board.BaseCount[1], board.BaseCount[2], board.Tuz[1], board.Tuz[2], board.Finished,
-         form.MoveTop, form.lvRep->topLevelItemCount(), form.GameStarted, form.CurPlayer});
+         form.MoveTop(), form.lvRep->topLevelItemCount(), form.GameStarted(), form.CurPlayer()});
     return state;
 }

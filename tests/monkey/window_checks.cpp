@@ -8,6 +8,7 @@
 #include "cell_view.h"
 #include "game_board.h"
 #include "main_window.h"
+#include "move_list.h"
 #include "tables.h"
 
 namespace {
@@ -112,11 +113,11 @@ QString CheckViewsShowPosition(const TGameBoard& board, TReferencePictures& refe
 }
 
 QString CheckMoveList(const TForm1& form) {
-    const int filed = form.MoveTop - 1;
-    if (filed < 0 || static_cast<size_t>(form.MoveTop) > form.History.size()) {
+    const int filed = form.MoveTop() - 1;
+    if (filed < 0 || static_cast<size_t>(form.MoveTop()) > form.History().size()) {
         return QStringLiteral("MoveTop %1 outside the history of %2 entries")
-            .arg(form.MoveTop)
-            .arg(form.History.size());
+            .arg(form.MoveTop())
+            .arg(form.History().size());
     }
     if (form.lvRep->topLevelItemCount() != filed) {
         return QStringLiteral("the list has %1 rows for %2 filed moves")
@@ -126,7 +127,7 @@ QString CheckMoveList(const TForm1& form) {
     const QColor silver(0xC0, 0xC0, 0xC0);
     const QColor white(0xFF, 0xFF, 0xFF);
     for (int row = 0; row < filed; ++row) {
-        const TMoveRecord& record = form.History[static_cast<size_t>(row) + 1];
+        const TMoveRecord& record = form.History()[static_cast<size_t>(row) + 1];
         const QTreeWidgetItem* item = form.lvRep->topLevelItem(row);
         const QString text = QStringLiteral("%1-%2-%3")
                                  .arg(record.StartNumber)

@@ -1,13 +1,10 @@
 // Every kind of text the reader refuses, with the message a player sees.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "game_record.h"
-#include "random_games.h"
-#include "record_replay.h"
 
 namespace {
 
@@ -130,35 +127,6 @@ TEST(RecordRefusal, CutOffAndBrokenText) {
     };
     for (const Refusal& c : cases) {
         ExpectRefused(c);
-    }
-}
-
-bool EndedByRules(const TGameRecord& game) {
-    TRecordReplay replay;
-    for (int32_t number : game.Moves) {
-        replay.Play(number);
-    }
-    return replay.GameEnd() != 0;
-}
-
-// The end rule closes the game: nothing, not even a pass, may follow it.
-TEST(RecordRefusal, MovesAfterTheEndOfTheGame) {
-    std::mt19937 random(11);
-    TGameRecord game = MakeRandomGame(random);
-    while (!EndedByRules(game)) {
-        game = MakeRandomGame(random);
-    }
-    const std::string text = WriteGameRecords({game});
-    const size_t result = text.rfind(game.Result);
-    for (const char* extra : {"--", "11"}) {
-        std::string longer = text;
-        longer.insert(result, std::string(extra) + " ");
-        std::vector<TGameRecord> games;
-        TRecordError error;
-        ASSERT_FALSE(ReadGameRecords(longer, games, error)) << longer;
-        EXPECT_EQ(error.Token, extra);
-        EXPECT_NE(error.Message.find("партия уже окончена по правилам"), std::string::npos)
-            << error.Message;
     }
 }
 

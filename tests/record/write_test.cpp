@@ -29,7 +29,7 @@ TEST(WriteRecord, OnlineGameComesOutInItsOwnNotation) {
               "[Event \"9245757\"]\n[Site \"Online\"]\n[Date \"2024.12.26\"]\n"
               "[White \"abeke93\"]\n[Black \"maks95\"]\n[Result \"0-1\"]\n\n"
               "1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68X 25 5. 79 36(26) 6. 78 93(42)\n"
-              "0-1\n");
+              "0-1 {a comment}\n");
 }
 
 // Lines of at most 80 columns, a move number never alone at a line's end,

@@ -11,14 +11,8 @@
 namespace {
 
 int32_t RandomCell(std::mt19937& random, const TGameState& state) {
-    int32_t cells[9];
-    int32_t count = 0;
-    for (int32_t n = 1; n <= kRowCells; ++n) {
-        if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
-            cells[count++] = n;
-        }
-    }
-    return count == 0 ? 0 : cells[random() % static_cast<uint32_t>(count)];
+    const std::vector<int32_t> cells = PlayableCells(state);
+    return cells.empty() ? 0 : cells[random() % static_cast<uint32_t>(cells.size())];
 }
 
 std::string DescribeCycle(const std::vector<std::pair<int32_t, int32_t>>& moves, std::size_t from) {

@@ -28,12 +28,7 @@ public:
     explicit TRandomPlayer(uint32_t seed) : random_(seed) {}
 
     int32_t Choose(const TMatchTurn& turn) override {
-        std::vector<int32_t> cells;
-        for (int32_t n = 1; n <= kRowCells; ++n) {
-            if (turn.State.Cells[PlayerPit[turn.State.ToMove][n]] > 0) {
-                cells.push_back(n);
-            }
-        }
+        const std::vector<int32_t> cells = PlayableCells(turn.State);
         if (cells.empty()) {
             return 0;
         }

@@ -35,7 +35,7 @@ private:
 TMoveFigures MeasureNineBallMove() {
     TShownWindow window;
     TForm1& form = window.Form();
-    if (form.PlayComputer) {
+    if (form.PlayComputer()) {
         form.N9Click();  // two people at one screen: no reply follows the move
     }
     TCell* first = form.Board->CellView[1];
@@ -51,7 +51,7 @@ TMoveFigures MeasureNineBallMove() {
     // Nine balls from cell 1: one stays, cells 2..9 get one each; the move
     // is filed.
     figures.ok =
-        form.Board->CellCount[1] == 1 && form.Board->CellCount[9] == 10 && form.MoveTop == 2;
+        form.Board->CellCount[1] == 1 && form.Board->CellCount[9] == 10 && form.MoveTop() == 2;
     return figures;
 }
 

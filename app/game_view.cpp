@@ -1,0 +1,136 @@
+// Presenting the game: the list, the board at rest, the check marks, the
+// title and the views' labels follow every change of the game, and the
+// list's selection reviews earlier positions.
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "board_labels.h"
+#include "game_board.h"
+#include "main_window.h"
+#include "move_list.h"
+#include "window_title.h"
+
+void TForm1::MovesChanged(int32_t first) {
+    // Kept the moment the game changes, before it is shown or announced.
+    KeepGame();
+    staleRowsFrom_ = std::min(staleRowsFrom_, first);
+    if (PresentationWaits()) {
+        return;
+    }
+    if (game_.Reviewed() < 0) {
+        // A row left selected would no longer match the board.
+        const QSignalBlocker quiet(lvRep);
+        lvRep->clearSelection();
+    }
+    PresentGame();
+}
+
+void TForm1::StateChanged() {
+    KeepGame();
+    PresentGame();
+}
+
+// While a move or a take-back is shown, the list and the title wait for
+// the board; the end of that work presents the game.
+bool TForm1::PresentationWaits() const {
+    return showingMove_ || Board->Busy();
+}
+
+void TForm1::PresentGame() {
+    if (PresentationWaits()) {
+        return;
+    }
+    lvRep->ShowMoves(game_, staleRowsFrom_);
+    staleRowsFrom_ = INT_MAX;
+    ShowBoardOfGame();
+    ShowChoices();
+    UpdateTitle();
+    LabelBoardViews();
+    ShowAnalysisOfGame();
+}
+
+// The views show the position under review, or the game as it stands,
+// which the board then holds itself, with its lock of a finished game.
+void TForm1::ShowBoardOfGame() {
+    const int32_t reviewed = game_.Reviewed();
+    if (reviewed >= 0) {
+        Board->ShowPosition(game_.PositionAfter(reviewed));
+        reviewShown_ = true;
+        return;
+    }
+    const TGameState& live = game_.Position();
+    if (Board->State(live.ToMove) != live) {
+        Board->CopyPosition(live);
+    } else if (reviewShown_) {
+        Board->ShowPosition(live);
+    }
+    reviewShown_ = false;
+    Board->Finished = game_.Finished();
+}
+
+void TForm1::SetUpPosition(const TGameState& position, bool finished) {
+    game_.SetUpPosition(position, finished);
+}
+
+void TForm1::UpdateTitle() {
+    TTitleState state;
+    state.playComputer = game_.PlayComputer();
+    state.finished = game_.Finished();
+    state.computerReplying = computerReplying_;
+    state.toMove = game_.PlayerToMove();
+    const QString title = WindowTitle(state);
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+}
+
+void TForm1::LabelBoardViews() {
+    LabelBoard(*Board, game_.PlayComputer());
+}
+
+void TForm1::lvRepCustomDrawItem(QTreeWidgetItem* row) {
+    TMoveList::ColourRow(row);
+}
+
+void TForm1::ReviewSelectedRow() {
+    if (working_) {
+        // Rows come and go while a move is shown; nothing is reviewed then.
+        const QSignalBlocker quiet(lvRep);
+        lvRep->clearSelection();
+        return;
+    }
+    const QList<QTreeWidgetItem*> selected = lvRep->selectedItems();
+    if (selected.isEmpty()) {
+        ReturnToLive();
+        return;
+    }
+    ReviewMoves(lvRep->indexOfTopLevelItem(selected.front()) + 1);
+}
+
+void TForm1::ReviewStart() {
+    if (working_ || game_.Moves() == 0) {
+        return;
+    }
+    {
+        const QSignalBlocker quiet(lvRep);
+        lvRep->clearSelection();
+        lvRep->setCurrentItem(nullptr);
+    }
+    ReviewMoves(0);
+}
+
+void TForm1::ReviewMoves(int32_t moves) {
+    if (working_ || moves < 0) {
+        return;
+    }
+    game_.Review(moves);
+}
+
+void TForm1::ReturnToLive() {
+    if (game_.Reviewed() < 0) {
+        return;
+    }
+    game_.ReturnToLive();
+    const QSignalBlocker quiet(lvRep);
+    lvRep->clearSelection();
+}

@@ -1,0 +1,214 @@
+#include "game.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kFirstHistoryLength = 200;
+// From this entry on, filing a move makes the history this much longer
+// than the entry it is filed at.
+constexpr int32_t kHistoryGrowthFrom = 200;
+constexpr int32_t kHistoryHeadroom = 204;
+
+}  // namespace
+
+TGame::TGame() : history_(kFirstHistoryLength) {}
+
+int32_t TGame::PlayerToMove() const {
+    if (playComputer_) {
+        return MoverAfter(Moves());
+    }
+    return started_ ? curPlayer_ : 0;
+}
+
+std::vector<TGameState> TGame::EarlierPositions() const {
+    std::vector<TGameState> earlier;
+    earlier.reserve(static_cast<std::size_t>(Moves()));
+    for (int32_t moves = 0; moves < Moves(); ++moves) {
+        TGameState before = PositionAfter(moves);
+        before.ToMove = history_[static_cast<std::size_t>(moves) + 1].Player;
+        earlier.push_back(before);
+    }
+    return earlier;
+}
+
+bool TGame::AcceptClick(int32_t side) {
+    if (finished_) {
+        return false;
+    }
+    if (playComputer_) {
+        if (side == 2) {
+            return false;  // the computer's row
+        }
+        curPlayer_ = MoverAfter(Moves());
+    } else if (!started_) {
+        curPlayer_ = side;  // whoever clicks first begins
+    }
+    if (!started_) {
+        started_ = true;
+        NotifyState();
+    }
+    return side == curPlayer_;
+}
+
+const TMoveRecord& TGame::Play(int32_t player, int32_t number) {
+    reviewed_ = -1;
+    const TMoveRecord& record = replay_.Play(player, number);
+    File(record);
+    // The very move that was taken back keeps the rest to play again; any
+    // other move starts a new line of play.
+    if (!redo_.empty() && redo_.back().Player == player && redo_.back().StartNumber == number) {
+        redo_.pop_back();
+    } else {
+        redo_.clear();
+    }
+    curPlayer_ = OtherPlayer[player];
+    started_ = true;
+    finished_ = finished_ || replay_.Result() != 0;
+    NotifyMoves(Moves());
+    return record;
+}
+
+void TGame::File(const TMoveRecord& record) {
+    const int32_t at = Moves();  // the replay has the move already
+    // Grown before the store, so that every entry lies inside the array.
+    if (at >= kHistoryGrowthFrom) {
+        history_.resize(static_cast<std::size_t>(at) + kHistoryHeadroom);
+    }
+    history_[static_cast<std::size_t>(at)] = record;
+}
+
+bool TGame::TakeBack() {
+    if (Moves() == 0) {
+        return false;
+    }
+    reviewed_ = -1;
+    redo_.push_back(replay_.Records().back());
+    replay_.TakeBack();
+    // Taking back the move that ended the game opens it again: whoever is
+    // to move plays on from there.
+    finished_ = finished_ && replay_.Result() != 0;
+    NotifyMoves(MoveTop());
+    return true;
+}
+
+std::optional<TMoveRecord> TGame::NextRedo() const {
+    if (redo_.empty()) {
+        return std::nullopt;
+    }
+    return redo_.back();
+}
+
+std::optional<TMoveRecord> TGame::Redo() {
+    const std::optional<TMoveRecord> next = NextRedo();
+    if (next) {
+        return Play(next->Player, next->StartNumber);
+    }
+    return std::nullopt;
+}
+
+void TGame::NewGame() {
+    ClearExtras();
+    replay_ = TGameReplay();
+    started_ = false;
+    finished_ = false;
+    NotifyMoves(1);
+}
+
+void TGame::ClearExtras() {
+    reviewed_ = -1;
+    redo_.clear();
+    openedTags_.clear();
+    openedResult_ = {};
+}
+
+void TGame::SetPlayComputer(bool playComputer) {
+    playComputer_ = playComputer;
+    NotifyState();
+}
+
+void TGame::SetLevel(ELevel level) {
+    level_ = level;
+    NotifyState();
+}
+
+void TGame::Review(int32_t moves) {
+    const int32_t reviewed = moves < 0 || moves >= Moves() ? -1 : moves;
+    if (reviewed != reviewed_) {
+        reviewed_ = reviewed;
+        NotifyState();
+    }
+}
+
+bool TGame::ReviewClickWouldMove(int32_t side) const {
+    if (reviewed_ < 0) {
+        return false;
+    }
+    if (playComputer_) {
+        return side == 1 && reviewed_ % 2 == 0;
+    }
+    // Between two people the player of the next filed move moves there;
+    // at the start either may begin.
+    return reviewed_ == 0 || side == history_[static_cast<std::size_t>(reviewed_) + 1].Player;
+}
+
+void TGame::PlayOnFromReview(int32_t side) {
+    const int32_t moves = reviewed_;
+    if (moves < 0) {
+        return;
+    }
+    reviewed_ = -1;
+    while (Moves() > moves) {
+        replay_.TakeBack();
+    }
+    finished_ = replay_.Result() != 0;
+    redo_.clear();
+    if (moves == 0) {
+        started_ = false;  // between two people the click decides who begins
+    } else {
+        curPlayer_ = side;
+    }
+    NotifyMoves(moves + 1);
+}
+
+void TGame::Load(const std::vector<TMoveRecord>& moves, bool finished) {
+    ClearExtras();
+    replay_ = TGameReplay();
+    for (const TMoveRecord& move : moves) {
+        File(replay_.Play(move.Player, move.StartNumber));
+    }
+    finished_ = finished;
+    started_ = !moves.empty();
+    curPlayer_ = moves.empty() ? 0 : OtherPlayer[moves.back().Player];
+    NotifyMoves(1);
+}
+
+void TGame::RestoreTurn(int32_t curPlayer, bool started) {
+    curPlayer_ = curPlayer;
+    started_ = started;
+    NotifyState();
+}
+
+void TGame::SetUpPosition(const TGameState& position, bool finished) {
+    TGameState composed = position;
+    composed.ToMove = Position().ToMove;
+    replay_.SetUpPosition(composed);
+    finished_ = finished;
+    NotifyState();
+}
+
+void TGame::SetOpenedTags(std::vector<TRecordTag> tags) {
+    openedTags_ = std::move(tags);
+}
+
+void TGame::NotifyMoves(int32_t first) {
+    if (listener_ != nullptr) {
+        listener_->MovesChanged(first);
+    }
+}
+
+void TGame::NotifyState() {
+    if (listener_ != nullptr) {
+        listener_->StateChanged();
+    }
+}

@@ -1,0 +1,144 @@
+// The game: the moves filed and the position they lead to, whose turn it
+// is, whether the game has begun or ended, the way of play and the level,
+// the moves that can be played again, the position under review, and the
+// tags of a game opened from a file.
+//
+// Plain C++: the window shows the game and animates its moves, and asks
+// the game whether a click is a move; a listener hears of every change.
+// The board's animation follows the game, never the other way round: a
+// move is filed here the moment it is decided, before it is shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_listener.h"
+#include "game_record.h"
+#include "game_replay.h"
+#include "level.h"
+#include "move_record.h"
+#include "opened_result.h"
+
+class TGame {
+public:
+    TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    void SetListener(TGameListener* listener) { listener_ = listener; }
+
+    // The filed moves: entries 1 .. MoveTop() - 1 of History(); entry 0 is
+    // never used. The array starts with 200 entries and, once a move is
+    // filed at 200 or beyond, keeps 203 entries past the next free one.
+    const std::vector<TMoveRecord>& History() const { return history_; }
+    // The entry at which the next move is filed: one more than the moves.
+    int32_t MoveTop() const { return static_cast<int32_t>(replay_.Moves()) + 1; }
+    int32_t Moves() const { return replay_.Moves(); }
+    // The player whose click is accepted next between two people; against
+    // the computer it follows from MoveTop and is set at every click.
+    int32_t CurPlayer() const { return curPlayer_; }
+    // A click of this game has got past the end and row tests.
+    bool GameStarted() const { return started_; }
+    // The result has been announced: no move is made until a new game.
+    bool Finished() const { return finished_; }
+    bool PlayComputer() const { return playComputer_; }
+    ELevel Level() const { return level_; }
+
+    // The player to move: against the computer 1 after an even number of
+    // moves and 2 after an odd one; between two people CurPlayer, or 0
+    // before the first move, when either may begin.
+    int32_t PlayerToMove() const;
+
+    // The position after the filed moves, and after the first `moves` of
+    // them (0 is the start), with the next mover to move.
+    const TGameState& Position() const { return replay_.Position(); }
+    const TGameState& PositionAfter(int32_t moves) const { return replay_.PositionAfter(moves); }
+    // The number of moves after which the rules ended the game, -1 while
+    // they have not. A game opened from a file may go on after it.
+    int32_t EndedAfter() const { return replay_.EndedAfter(); }
+    // The positions before each filed move, oldest first, each with the
+    // mover of that move to move: a position met again counts as a draw to
+    // the master.
+    std::vector<TGameState> EarlierPositions() const;
+
+    // Whether a click on `side`'s row (1 lower, 2 upper) is a move now. As
+    // the click is taken it decides who moves: against the computer a
+    // click on its row is refused at once; otherwise the game counts as
+    // begun, and between two people the first click of a game chooses the
+    // player who begins.
+    bool AcceptClick(int32_t side);
+    // Files `player`'s move from cell `number` (an empty cell or 0 is a
+    // pass) and passes the turn; the game ends when the rules say so.
+    // Returns the filed move.
+    const TMoveRecord& Play(int32_t player, int32_t number);
+    // Takes the last filed move back: it can be played again with Redo.
+    // Neither the turn between two people nor the start of the game goes
+    // back with it; a game that the move ended is open again. False when
+    // nothing is filed.
+    bool TakeBack();
+    // The move that Redo would play, the next of those taken back.
+    std::optional<TMoveRecord> NextRedo() const;
+    const std::vector<TMoveRecord>& RedoMoves() const { return redo_; }
+    // Plays the next move taken back again; a finished game stays finished.
+    std::optional<TMoveRecord> Redo();
+    // The start position, nothing filed; the way of play and the level stay.
+    void NewGame();
+
+    void SetPlayComputer(bool playComputer);
+    void SetLevel(ELevel level);
+
+    // Review: the position after `moves` filed moves is shown; -1 while the
+    // game as it stands is shown. A review never changes the game.
+    int32_t Reviewed() const { return reviewed_; }
+    void Review(int32_t moves);
+    void ReturnToLive() { Review(-1); }
+    // Whether a click on `side`'s row in the reviewed position would be a
+    // move there, and so a question whether to play on from it.
+    bool ReviewClickWouldMove(int32_t side) const;
+    // Drops the moves after the reviewed position and plays on from it:
+    // `side` is to move there.
+    void PlayOnFromReview(int32_t side);
+
+    // Replaces the game with `moves`, played from the start by their own
+    // movers; `finished` as the result was announced. The next mover is
+    // the other player than the last one, and the game counts as begun
+    // when it has a move.
+    void Load(const std::vector<TMoveRecord>& moves, bool finished);
+    // Sets the turn and the start of a game restored as it was kept.
+    void RestoreTurn(int32_t curPlayer, bool started);
+    // Puts a composed position in place of the one the game stands at, and
+    // whether it is finished; the filed moves stay. For positions that play
+    // seldom reaches: no command makes one, and the game's record still
+    // holds only its moves.
+    void SetUpPosition(const TGameState& position, bool finished);
+
+    // The tags of a game opened from a file, this program's own left out:
+    // they are written again when the game is saved.
+    const std::vector<TRecordTag>& OpenedTags() const { return openedTags_; }
+    void SetOpenedTags(std::vector<TRecordTag> tags);
+    // The result and the comment after it that an opened game came with,
+    // written again while its moves are the ones opened.
+    const TOpenedResult& OpenedResult() const { return openedResult_; }
+    void SetOpenedResult(TOpenedResult result) { openedResult_ = std::move(result); }
+
+private:
+    void File(const TMoveRecord& record);
+    void ClearExtras();
+    void NotifyMoves(int32_t first);
+    void NotifyState();
+
+    TGameReplay replay_;
+    std::vector<TMoveRecord> history_;
+    std::vector<TMoveRecord> redo_;  // taken back, the next to play again last
+    std::vector<TRecordTag> openedTags_;
+    TOpenedResult openedResult_;
+    int32_t curPlayer_ = 0;
+    bool started_ = false;
+    bool finished_ = false;
+    bool playComputer_ = true;
+    ELevel level_ = ELevel::Beginner;
+    int32_t reviewed_ = -1;
+    TGameListener* listener_ = nullptr;
+};

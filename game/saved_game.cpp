@@ -1,0 +1,222 @@
+#include "saved_game.h"
+
+#include <sstream>
+
+namespace {
+
+const char* const kPlayTag = "TalvoroPlay";
+const char* const kLevelTag = "TalvoroLevel";
+const char* const kTurnTag = "TalvoroTurn";
+const char* const kStartedTag = "TalvoroStarted";
+const char* const kFinishedTag = "TalvoroFinished";
+const char* const kMovesTag = "TalvoroMoves";
+const char* const kOpenedTag = "TalvoroOpened";
+const char* const kOwnTagPrefix = "Talvoro";
+
+const char kNotKept[] = "Файл не похож на игру, сохранённую этой программой.";
+
+bool IsOwnTag(const TRecordTag& tag) {
+    return tag.Name.rfind(kOwnTagPrefix, 0) == 0;
+}
+
+std::string PlayerName(const TGame& game, int32_t player) {
+    if (!game.PlayComputer()) {
+        return "Игрок №" + std::to_string(player);
+    }
+    if (player == 1) {
+        return "Вы";
+    }
+    if (game.Level() == ELevel::Master) {
+        return "Компьютер (мастер)";
+    }
+    return "Компьютер (уровень " + std::to_string(LookAhead(game.Level())) + ")";
+}
+
+std::string ResultText(int32_t result, int32_t first) {
+    if (result == 0) {
+        return "*";
+    }
+    if (result == 3) {
+        return "1/2-1/2";
+    }
+    return result == first ? "1-0" : "0-1";
+}
+
+// The notation's moves for filed moves: the players take turns, so a
+// second move in a row of one player gets the other's pass before it.
+std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
+    std::vector<int32_t> notation;
+    int32_t expected = moves.empty() ? 1 : moves.front().Player;
+    for (const TMoveRecord& move : moves) {
+        if (move.Player != expected) {
+            notation.push_back(0);
+        }
+        notation.push_back(move.Balls > 0 ? move.StartNumber : 0);
+        expected = OtherPlayer[move.Player];
+    }
+    return notation;
+}
+
+std::vector<TMoveRecord> FiledMoves(const TGame& game) {
+    const auto& history = game.History();
+    return {history.begin() + 1, history.begin() + game.MoveTop()};
+}
+
+const char* Flag(bool value) {
+    return value ? "1" : "0";
+}
+
+bool ReadFlag(const TGameRecord& record, const char* name, bool& value) {
+    const std::string text = record.Tag(name);
+    value = text == "1";
+    return text == "0" || text == "1";
+}
+
+// "1-3 2-0 1-7": each filed move as its mover and the cell it named.
+std::string MovesText(const std::vector<TMoveRecord>& moves) {
+    std::string text;
+    for (const TMoveRecord& move : moves) {
+        text += (text.empty() ? "" : " ") + std::to_string(move.Player) + "-" +
+                std::to_string(move.StartNumber);
+    }
+    return text;
+}
+
+// The filed moves of MovesText, played again; false for anything else and
+// for moves after the end of the game.
+bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
+    TGameReplay replay;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        int32_t player = 0;
+        int32_t number = -1;
+        char dash = 0;
+        std::istringstream parts(word);
+        if (!(parts >> player >> dash >> number) || dash != '-' || parts.peek() != EOF ||
+            !IsPlayer(player) || number < 0 || number > kRowCells || replay.Result() != 0) {
+            return false;
+        }
+        replay.Play(player, number);
+    }
+    moves = replay.Records();
+    return true;
+}
+
+// A game that went on after the rules ended it, opened from a file, is
+// kept only up to that end, with the result there.
+void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord>& moves) {
+    const int32_t end = game.EndedAfter();
+    if (end < 0 || end >= game.Moves()) {
+        return;
+    }
+    moves.resize(static_cast<size_t>(end));
+    record.Moves = NotationMoves(moves);
+    record.Result = ResultText(StateGameResult(game.PositionAfter(end)), moves.front().Player);
+    record.SetTag("Result", record.Result);
+    record.ResultComment.clear();
+}
+
+}  // namespace
+
+TGameRecord RecordOf(const TGame& game, const std::string& today) {
+    const std::vector<TMoveRecord> moves = FiledMoves(game);
+    const int32_t first = moves.empty() ? 1 : moves.front().Player;
+    TGameRecord record;
+    record.Tags = game.OpenedTags();
+    if (record.Tags.empty()) {
+        record.SetTag("Event", "Talvoro");
+        record.SetTag("Site", "Talvoro");
+        record.SetTag("Date", today);
+        record.SetTag("White", PlayerName(game, first));
+        record.SetTag("Black", PlayerName(game, OtherPlayer[first]));
+    }
+    record.Result = ResultText(StateGameResult(game.Position()), first);
+    record.SetTag("Result", record.Result);
+    record.Moves = NotationMoves(moves);
+    // A game that ended by resignation or on time is over, though not by
+    // the rules: while it is as it was opened, it keeps its own result.
+    game.OpenedResult().ApplyTo(record);
+    return record;
+}
+
+bool LoadRecord(const TGameRecord& record, TGame& game, std::string& /*why*/) {
+    TGameReplay replay;
+    for (const int32_t number : record.Moves) {
+        replay.Play(number);
+    }
+    game.Load(replay.Records(), replay.EndedAfter() >= 0);
+    std::vector<TRecordTag> tags;
+    for (const TRecordTag& tag : record.Tags) {
+        // Tags of this program's own kept game describe another session.
+        if (!IsOwnTag(tag)) {
+            tags.push_back(tag);
+        }
+    }
+    game.SetOpenedTags(std::move(tags));
+    game.SetOpenedResult(TOpenedResult::Of(record));
+    // A game from a file is usually one between two people; each row is
+    // played by a click until the person switches the computer on.
+    game.SetPlayComputer(false);
+    return true;
+}
+
+std::string KeptGameText(const TGame& game, const std::string& today) {
+    TGameRecord record = RecordOf(game, today);
+    std::vector<TMoveRecord> moves = FiledMoves(game);
+    CutAtTheEnd(game, record, moves);
+    record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
+    record.SetTag(kLevelTag, LevelTag(game.Level()));
+    // Against the computer the turn follows from the moves; CurPlayer is
+    // only worked out at the next click.
+    const int32_t turn = game.PlayComputer() ? game.PlayerToMove() : game.CurPlayer();
+    record.SetTag(kTurnTag, std::to_string(turn));
+    record.SetTag(kStartedTag, Flag(game.GameStarted()));
+    record.SetTag(kFinishedTag, Flag(game.Finished()));
+    record.SetTag(kMovesTag, MovesText(moves));
+    record.SetTag(kOpenedTag, Flag(!game.OpenedTags().empty()));
+    return WriteGameRecords({record});
+}
+
+bool RestoreKeptGame(const std::string& text, TGame& game, std::string& why) {
+    std::vector<TGameRecord> records;
+    TRecordError error;
+    if (!ReadGameRecords(text, records, error)) {
+        why = error.Message;
+        return false;
+    }
+    const TGameRecord& record = records.front();
+    std::vector<TMoveRecord> moves;
+    bool started = false;
+    bool finished = false;
+    bool opened = false;
+    const std::string play = record.Tag(kPlayTag);
+    const std::string turn = record.Tag(kTurnTag);
+    if (records.size() != 1 || !ReadMoves(record.Tag(kMovesTag), moves) || moves.empty() ||
+        NotationMoves(moves) != record.Moves || (play != "computer" && play != "people") ||
+        !ReadFlag(record, kStartedTag, started) || !ReadFlag(record, kFinishedTag, finished) ||
+        !ReadFlag(record, kOpenedTag, opened) || (turn != "0" && turn != "1" && turn != "2")) {
+        why = kNotKept;
+        return false;
+    }
+    TGameReplay replay;
+    replay.PlayFiled(moves);
+    game.Load(moves, finished || replay.Result() != 0);
+    game.RestoreTurn(std::stoi(turn), started);
+    game.SetPlayComputer(play == "computer");
+    std::vector<TRecordTag> tags;
+    if (opened) {
+        for (const TRecordTag& tag : record.Tags) {
+            if (!IsOwnTag(tag)) {
+                tags.push_back(tag);
+            }
+        }
+        game.SetOpenedResult(TOpenedResult::Of(record));
+    }
+    game.SetOpenedTags(std::move(tags));
+    ELevel level = game.Level();
+    if (LevelFromTag(record.Tag(kLevelTag), level)) {
+        game.SetLevel(level);
+    }
+    return true;
+}

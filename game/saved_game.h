@@ -1,0 +1,35 @@
+// The game as record files hold it: the record written when it is saved,
+// a game taken from a record that was read, and the kept game, a record
+// with tags of this program's own that brings the game back exactly as it
+// was at the next start.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+#include "game_record.h"
+
+// The game as a record: the opened game's tags, or new ones naming the
+// players; `today` is the date tag's value ("2026.12.17"). Where one
+// player moved twice in a row (between two people a take-back does not
+// give the turn back), the other one's pass in between keeps every
+// position as it was.
+TGameRecord RecordOf(const TGame& game, const std::string& today);
+
+// Puts the record's game in `game`, to be played on by two people, with
+// its tags. Moves after the position where the rules end the game are
+// kept as they were played, and the game counts as finished. True: every
+// record that was read can be loaded; `why` would say why not.
+bool LoadRecord(const TGameRecord& record, TGame& game, std::string& why);
+
+// The kept game's text: the record with the way of play, the level, whose
+// turn it is, whether the game has begun or ended, and every filed move
+// with its mover and the cell it named. A game that went on after the
+// rules ended it is kept up to that end: the kept game holds only what
+// this program plays.
+std::string KeptGameText(const TGame& game, const std::string& today);
+
+// Puts the kept game of `text` in `game`, with the way of play and the
+// level it was kept with. False, with `why`, for a text this program did
+// not keep; `game` is then left as it was.
+bool RestoreKeptGame(const std::string& text, TGame& game, std::string& why);
