@@ -1,10 +1,10 @@
 #include "engine_analyse.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
 #include "analysis.h"
+#include "protocol_number.h"
 
 namespace {
 
@@ -24,16 +24,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         }
     }
     return words;
-}
-
-std::optional<int64_t> NumberIn(std::string_view word, int64_t low, int64_t high) {
-    int64_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, fault] = std::from_chars(word.data(), end, value);
-    if (fault != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The move that leads from `before` to `after`, as the mover played it.

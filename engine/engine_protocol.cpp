@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "engine_moves.h"
 #include "game_record.h"
 #include "level_choice.h"
+#include "protocol_number.h"
 
 namespace {
 
@@ -68,17 +68,6 @@ std::vector<std::string> Error(const std::string& reason) {
         }
     }
     return {line};
-}
-
-// A whole decimal number within [low, high]; nothing else.
-std::optional<int64_t> NumberIn(std::string_view word, int64_t low, int64_t high) {
-    int64_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, fault] = std::from_chars(word.data(), end, value);
-    if (fault != std::errc() || stop != end || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // The cells after `moves`: 1..9, or 0 or -- for a pass.

@@ -36,6 +36,10 @@ public:
     // The entry at which the next move is filed: one more than the moves.
     int32_t MoveTop() const { return static_cast<int32_t>(replay_.Moves()) + 1; }
     int32_t Moves() const { return replay_.Moves(); }
+    // The filed moves alone, in the order played.
+    std::vector<TMoveRecord> FiledMoves() const {
+        return {history_.begin() + 1, history_.begin() + MoveTop()};
+    }
     // The player whose click is accepted next between two people; against
     // the computer it follows from MoveTop and is set at every click.
     int32_t CurPlayer() const { return curPlayer_; }

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::vector<TMoveRecord> FiledMoves(const TGame& game) {
-    const auto& history = game.History();
-    return {history.begin() + 1, history.begin() + game.MoveTop()};
-}
-
 int32_t PlayedCell(const TMoveRecord& move) {
     return move.Balls > 0 ? move.StartNumber : 0;
 }
@@ -35,7 +30,7 @@ int32_t AnalysedMoveCount(const TGame& game, const TAnalysedGame& analysed) {
 
 void AddAnalysisComments(const TGame& game, const TAnalysedGame& analysed, TGameRecord& record) {
     const int32_t count = AnalysedMoveCount(game, analysed);
-    const std::vector<TMoveRecord> moves = FiledMoves(game);
+    const std::vector<TMoveRecord> moves = game.FiledMoves();
     // The record's moves alternate: where one player moved twice in a row,
     // it holds the other one's pass in between (RecordOf).
     int32_t expected = moves.empty() ? 1 : moves.front().Player;
@@ -51,7 +46,7 @@ void AddAnalysisComments(const TGame& game, const TAnalysedGame& analysed, TGame
 
 std::optional<TAnalysedGame> AnalysisInRecord(const TGameRecord& record, const TGame& game) {
     TAnalysedGame analysed;
-    const std::vector<TMoveRecord> moves = FiledMoves(game);
+    const std::vector<TMoveRecord> moves = game.FiledMoves();
     auto comment = record.MoveComments.begin();
     const int32_t end = game.EndedAfter() >= 0 ? game.EndedAfter() : game.Moves();
     for (int32_t i = 0; i < end; ++i) {

@@ -57,11 +57,6 @@ std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
     return notation;
 }
 
-std::vector<TMoveRecord> FiledMoves(const TGame& game) {
-    const auto& history = game.History();
-    return {history.begin() + 1, history.begin() + game.MoveTop()};
-}
-
 const char* Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -120,7 +115,7 @@ void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord
 }  // namespace
 
 TGameRecord RecordOf(const TGame& game, const std::string& today) {
-    const std::vector<TMoveRecord> moves = FiledMoves(game);
+    const std::vector<TMoveRecord> moves = game.FiledMoves();
     const int32_t first = moves.empty() ? 1 : moves.front().Player;
     TGameRecord record;
     record.Tags = game.OpenedTags();
@@ -163,7 +158,7 @@ bool LoadRecord(const TGameRecord& record, TGame& game, std::string& /*why*/) {
 
 std::string KeptGameText(const TGame& game, const std::string& today) {
     TGameRecord record = RecordOf(game, today);
-    std::vector<TMoveRecord> moves = FiledMoves(game);
+    std::vector<TMoveRecord> moves = game.FiledMoves();
     CutAtTheEnd(game, record, moves);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));

@@ -19,6 +19,7 @@
 #include "app_test_support.h"
 #include "delay.h"
 #include "kept_game.h"
+#include "private_home.h"
 #include "safe_file.h"
 #include "settings_store.h"
 #include "user_folder.h"
@@ -150,15 +151,7 @@ private:
     QString Path(const QString& name) const { return home_.filePath(name); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
-        QVERIFY(KeptGamePath().startsWith(home_.path()));
-    }
+    void initTestCase() { QVERIFY(UsePrivateHome(home_)); }
 
     void init() {
         SetDelayScale(0);

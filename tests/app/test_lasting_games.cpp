@@ -24,6 +24,7 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "kept_game.h"
+#include "private_home.h"
 #include "random_games.h"
 
 namespace {
@@ -156,16 +157,7 @@ private:
     QString Path(const QString& name) const { return home_.filePath(name); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
-        QVERIFY(KeptGamePath().startsWith(home_.path()));
-        QVERIFY(QSettings().fileName().startsWith(home_.path()));
-    }
+    void initTestCase() { QVERIFY(UsePrivateHome(home_)); }
 
     void init() {
         SetDelayScale(0);

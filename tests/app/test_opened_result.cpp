@@ -11,6 +11,7 @@
 #include "delay.h"
 #include "game_record.h"
 #include "kept_game.h"
+#include "private_home.h"
 #include "record_file.h"
 
 namespace {
@@ -55,13 +56,7 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
-        QVERIFY(KeptGamePath().startsWith(home_.path()));
+        QVERIFY(UsePrivateHome(home_));
         SetDelayScale(0);
 
         TGameRecord game;

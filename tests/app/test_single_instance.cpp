@@ -12,6 +12,7 @@
 #include "delay.h"
 #include "kept_apart.h"
 #include "kept_game.h"
+#include "private_home.h"
 #include "single_instance.h"
 
 namespace {
@@ -33,15 +34,10 @@ private:
 
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QApplication::setQuitOnLastWindowClosed(false);
-        qputenv("HOME", home_.path().toUtf8());
+        QVERIFY(UsePrivateHome(home_));
         QDir().mkpath(Path("run"));
         QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", Path("run").toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("talvoro"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
     }
 
     // The request of a copy that comes while the first one's window is
