@@ -1,5 +1,7 @@
 #include "master.h"
 
+#include <thread>
+
 #include "master_search.h"
 #include "transposition_table.h"
 
@@ -12,11 +14,43 @@ int32_t TMaster::ChooseMove(const TGameState& state, const std::vector<TGameStat
                             const TMasterLimits& limits,
                             const std::function<void(const TSearchInfo&)>& onIteration) {
     table_->NewSearch();
-    TMasterSearch search(*table_, weights_, limits);
-    return search.Run(state, earlier, onIteration, info_);
+    const int32_t helpers = limits.TimeMs > 0 ? std::max(limits.Threads, 1) - 1 : 0;
+    if (helpers == 0) {
+        TMasterSearch search(*table_, weights_, limits);
+        return search.Run(state, earlier, onIteration, info_);
+    }
+    // The helpers search until the main search has its answer.
+    std::atomic<bool> helpersStop{false};
+    TMasterLimits helperLimits = limits;
+    helperLimits.Stop = &helpersStop;
+    helperLimits.TimeMs = TMasterLimits::kNoTimeLimit;
+    helperLimits.MaxDepth = 0;
+    helperLimits.MultiPv = 1;
+    TSearchShared shared;
+    std::vector<std::unique_ptr<TMasterSearch>> searches;
+    std::vector<std::thread> threads;
+    for (int32_t helper = 1; helper <= helpers; ++helper) {
+        searches.push_back(
+            std::make_unique<TMasterSearch>(*table_, weights_, helperLimits, &shared, helper));
+        threads.emplace_back([&state, &earlier, search = searches.back().get()] {
+            search->RunHelper(state, earlier);
+        });
+    }
+    TMasterSearch main(*table_, weights_, limits, &shared, 0);
+    const int32_t move = main.Run(state, earlier, onIteration, info_);
+    helpersStop = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    info_.Nodes = shared.Nodes.load();
+    return move;
 }
 
 void TMaster::Clear() {
     table_->Clear();
     info_ = {};
+}
+
+std::size_t TMaster::TableMegabytes() const {
+    return table_->Megabytes();
 }

@@ -3,7 +3,8 @@
 //
 // An alpha-beta search with iterative deepening under a time budget. It is
 // a different opponent from TAi, whose three levels stay exactly as they
-// are. One TMaster belongs to one thread at a time.
+// are. One TMaster belongs to one thread at a time; a search with more
+// than one thread starts its helpers itself and ends them before it returns.
 #pragma once
 
 #include <atomic>
@@ -37,8 +38,23 @@ struct TMasterLimits {
     // sound move would (natural_move.h). A search by time alone gives half
     // its time to it.
     bool SetTraps = true;
+    // Threads that search together, sharing the table (each helper deepens
+    // on its own, and what it stores speeds the others up). 1 searches on
+    // the calling thread alone, and always alike for the same table.
+    int32_t Threads = 1;
+    // The best this many root moves are searched to their exact scores and
+    // reported in TSearchInfo::Lines; 1 is the quickest.
+    int32_t MultiPv = 1;
 
     static constexpr int64_t kNoTimeLimit = INT64_MAX;
+};
+
+// One root move of a finished iteration: its score and the line of play
+// the table expects after it, the move itself first.
+struct TRootLine {
+    int32_t Move = 0;
+    int32_t Score = 0;
+    std::vector<int32_t> Pv;
 };
 
 // What one finished iteration found.
@@ -48,6 +64,10 @@ struct TSearchInfo {
     int64_t Nodes = 0;      // positions visited so far in this search
     int64_t ElapsedMs = 0;  // since the search began
     int32_t BestMove = 0;   // cell number 1..9
+    int32_t SelDepth = 0;   // the deepest half-move reached, captures past the horizon included
+    // The best MultiPv root moves, best first (only BestMove's when the
+    // iteration was not finished).
+    std::vector<TRootLine> Lines;
 };
 
 class TMaster {
@@ -63,7 +83,9 @@ public:
     // always one of its non-empty cells, 0 only when it has none.
     // `earlier` holds the game's positions before `state`, oldest first: a
     // position met again counts as a draw. `onIteration` is called after
-    // every finished iteration, on the calling thread.
+    // every finished iteration, on the calling thread. A search by time
+    // alone answers a single legal move at once. A search stopped and asked
+    // again about the same position goes on from what the table kept.
     int32_t ChooseMove(const TGameState& state, const std::vector<TGameState>& earlier,
                        const TMasterLimits& limits,
                        const std::function<void(const TSearchInfo&)>& onIteration = {});
@@ -72,6 +94,7 @@ public:
     const TSearchInfo& LastInfo() const { return info_; }
     // Forgets what earlier searches learnt (for a new game).
     void Clear();
+    std::size_t TableMegabytes() const;
 
     // The evaluation's terms; the defaults are the ones that won matches.
     void SetWeights(const TEvalWeights& weights) { weights_ = weights; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "game_state.h"
 #include "natural_move.h"
@@ -10,7 +11,9 @@
 namespace {
 
 constexpr int32_t kDeepestIteration = 120;
-constexpr int64_t kNodesBetweenChecks = 2048;
+// Nodes between two looks at the clock and the stop flag: a tenth of a
+// millisecond or so, so that a search ends close to its time.
+constexpr int32_t kNodesBetweenChecks = 512;
 constexpr int32_t kCaptureOrder = 1 << 24;
 // Quiet moves after the first few, in nodes this deep, are searched one
 // half-move shallower first: captures, claims and killers never are.
@@ -60,6 +63,15 @@ bool RowIsEmpty(const TGameState& state) {
     return NonEmptyCells(state, state.ToMove) == 0;
 }
 
+// The time a search by the clock stops short of its budget, for the answer
+// to reach whoever asked: a tenth of the budget, at most 5 ms.
+int64_t Deadline(int64_t budgetMs) {
+    if (budgetMs == TMasterLimits::kNoTimeLimit) {
+        return budgetMs;
+    }
+    return budgetMs - std::min<int64_t>(budgetMs / 10, 5);
+}
+
 int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start)
@@ -69,10 +81,12 @@ int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 TMasterSearch::TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
-                             const TMasterLimits& limits)
+                             const TMasterLimits& limits, TSearchShared* shared, int32_t helper)
     : table_(table),
       weights_(weights),
       limits_(limits),
+      shared_(shared),
+      helper_(helper),
       reduce_(!limits.ExactFixedDepth),
       deeperTableScores_(!limits.ExactFixedDepth) {}
 
@@ -80,8 +94,20 @@ bool TMasterSearch::Stopped() {
     if (aborted_) {
         return true;
     }
-    if ((++nodes_ % kNodesBetweenChecks) != 0) {
+    ++nodes_;
+    // A countdown of its own: the nodes beyond the horizon are counted too,
+    // and a node count that jumps past a multiple would skip its check.
+    if (--countdown_ > 0) {
         return false;
+    }
+    countdown_ = kNodesBetweenChecks;
+    return TimeIsUp();
+}
+
+bool TMasterSearch::TimeIsUp() {
+    if (shared_ != nullptr) {
+        shared_->Nodes.fetch_add(nodes_ - flushedNodes_, std::memory_order_relaxed);
+        flushedNodes_ = nodes_;
     }
     if (limits_.Stop != nullptr && limits_.Stop->load(std::memory_order_relaxed)) {
         aborted_ = true;
@@ -89,6 +115,15 @@ bool TMasterSearch::Stopped() {
         aborted_ = true;
     }
     return aborted_;
+}
+
+int64_t TMasterSearch::TotalNodes() {
+    if (shared_ == nullptr) {
+        return nodes_;
+    }
+    shared_->Nodes.fetch_add(nodes_ - flushedNodes_, std::memory_order_relaxed);
+    flushedNodes_ = nodes_;
+    return shared_->Nodes.load(std::memory_order_relaxed);
 }
 
 bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
@@ -188,19 +223,20 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     if (IsRepeated(key, BaseSum(state))) {
         return 0;
     }
+    selDepth_ = std::max(selDepth_, ply);
     if (depth <= 0) {
-        return HorizonValue(state, weights_, ply, alpha, beta, nodes_);
+        return HorizonValue(state, weights_, ply, alpha, beta, nodes_, &selDepth_);
     }
     int32_t tableMove = 0;
-    const TTableEntry* entry = depth >= kFirstTableDepth ? table_.Find(key) : nullptr;
-    if (entry != nullptr) {
-        tableMove = entry->Move;
+    TTableEntry entry;
+    if (depth >= kFirstTableDepth && table_.Find(key, entry)) {
+        tableMove = entry.Move;
         // A deeper search's score is as good as this one's, unless the
         // caller wants the plain minimax value of this very depth.
-        if (entry->Depth == depth || (entry->Depth > depth && deeperTableScores_)) {
-            const int32_t score = FromTable(entry->Score, ply);
-            if (entry->Bound == EBound::Exact || (entry->Bound == EBound::Lower && score >= beta) ||
-                (entry->Bound == EBound::Upper && score <= alpha)) {
+        if (entry.Depth == depth || (entry.Depth > depth && deeperTableScores_)) {
+            const int32_t score = FromTable(entry.Score, ply);
+            if (entry.Bound == EBound::Exact || (entry.Bound == EBound::Lower && score >= beta) ||
+                (entry.Bound == EBound::Upper && score <= alpha)) {
                 return score;
             }
         }
@@ -210,7 +246,7 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     }
     const int32_t mover = state.ToMove;
     const int32_t first = PlayerPit[mover][1];
-    if (tableMove != 0 && state.Cells[first + tableMove - 1] == 0) {
+    if (tableMove > kRowCells || (tableMove != 0 && state.Cells[first + tableMove - 1] == 0)) {
         tableMove = 0;
     }
     const int32_t alphaAtStart = alpha;
@@ -289,14 +325,21 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
                                int32_t beta, std::vector<TRootMove>& moves, TRootMove& best) {
     const uint64_t key = ZobristKey(root);
     const int32_t mover = root.ToMove;
-    int32_t alpha = alphaAtStart;
+    const std::size_t wanted =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(limits_.MultiPv, 1)), moves.size());
+    // The scores of the best `wanted` moves so far, best first: a move is
+    // searched in full until there are that many, and then only to show
+    // whether it comes above the last of them.
+    std::vector<int32_t> top;
     best = {0, -kInfinity};
     path_.push_back({key, BaseSum(root)});
     for (std::size_t i = 0; i < moves.size(); ++i) {
         TGameState child = root;
         PlayStateMove(child, moves[i].Number);
         int32_t score = 0;
-        if (i == 0) {
+        const int32_t alpha =
+            top.size() < wanted ? alphaAtStart : std::max(alphaAtStart, top.back());
+        if (top.size() < wanted) {
             score = SearchChild(child, mover, depth, alpha, beta, 0);
         } else {
             score = SearchChild(child, mover, depth, alpha, alpha + 1, 0);
@@ -313,9 +356,12 @@ bool TMasterSearch::SearchRoot(const TGameState& root, int32_t depth, int32_t al
             break;
         }
         moves[i].Score = score;
+        top.insert(std::upper_bound(top.begin(), top.end(), score, std::greater<int32_t>()), score);
+        if (top.size() > wanted) {
+            top.pop_back();
+        }
         if (score > best.Score) {
             best = moves[i];
-            alpha = std::max(alpha, score);
         }
         if (score >= beta) {
             // Above the window: the iteration is searched again, this move first.
@@ -362,8 +408,12 @@ int32_t TMasterSearch::SetTrap(const TGameState& root, int32_t depth, int32_t sc
                 continue;
             }
         }
+        const int32_t natural = NaturalMove(child, kNaturalDepth, [this] { return TimeIsUp(); });
+        if (aborted_) {
+            break;
+        }
         TGameState grandchild = child;
-        PlayStateMove(grandchild, NaturalMove(child, kNaturalDepth));
+        PlayStateMove(grandchild, natural);
         const int32_t result = StateGameResult(grandchild);
         int32_t value = 0;
         if (result != 0) {
@@ -405,12 +455,10 @@ bool TMasterSearch::SearchInWindow(const TGameState& root, int32_t depth, int32_
     }
 }
 
-int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>& earlier,
-                           const std::function<void(const TSearchInfo&)>& onIteration,
-                           TSearchInfo& info) {
+std::vector<TMasterSearch::TRootMove> TMasterSearch::Prepare(
+    const TGameState& root, const std::vector<TGameState>& earlier) {
     started_ = std::chrono::steady_clock::now();
-    deadlineMs_ = limits_.TimeMs;
-    info = {};
+    deadlineMs_ = Deadline(limits_.TimeMs);
     std::vector<TRootMove> moves;
     const int32_t first = PlayerPit[root.ToMove][1];
     for (int32_t number = 1; number <= 9; ++number) {
@@ -418,79 +466,175 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             moves.push_back({number, 0});
         }
     }
+    path_.clear();
+    for (const TGameState& position : earlier) {
+        path_.push_back({ZobristKey(position), BaseSum(position)});
+    }
+    return moves;
+}
+
+bool TMasterSearch::Iterate(const TGameState& root, int32_t depth,
+                            const std::vector<int32_t>& scores, std::vector<TRootMove>& moves,
+                            TRootMove& best) {
+    // Several exact scores at the root do not fit one narrow window.
+    if (depth >= kFirstAspirationDepth && std::abs(scores[depth - 2]) < kWinThreshold &&
+        limits_.MultiPv <= 1) {
+        return SearchInWindow(root, depth, scores[depth - 2], moves, best);
+    }
+    return SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+}
+
+std::vector<int32_t> TMasterSearch::PrincipalVariation(const TGameState& root, int32_t first,
+                                                       int32_t longest) const {
+    std::vector<int32_t> line{first};
+    TGameState state = root;
+    PlayStateMove(state, first);
+    std::unordered_set<uint64_t> seen{ZobristKey(root)};
+    while (static_cast<int32_t>(line.size()) < longest && StateGameResult(state) == 0 &&
+           !RowIsEmpty(state)) {
+        const uint64_t key = ZobristKey(state);
+        TTableEntry entry;
+        if (!seen.insert(key).second || !table_.Find(key, entry) || entry.Move < 1 ||
+            entry.Move > kRowCells || state.Cells[PlayerPit[state.ToMove][entry.Move]] == 0) {
+            break;
+        }
+        line.push_back(entry.Move);
+        PlayStateMove(state, entry.Move);
+    }
+    return line;
+}
+
+int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>& earlier,
+                           const std::function<void(const TSearchInfo&)>& onIteration,
+                           TSearchInfo& info) {
+    info = {};
+    std::vector<TRootMove> moves = Prepare(root, earlier);
     if (moves.empty()) {
         return 0;
     }
     info.BestMove = moves.front().Number;
+    info.Lines = {{info.BestMove, 0, {info.BestMove}}};
     if (limits_.Stop != nullptr && limits_.Stop->load()) {
         return info.BestMove;
-    }
-    path_.clear();
-    for (const TGameState& position : earlier) {
-        path_.push_back({ZobristKey(position), BaseSum(position)});
     }
     // Without time, one quick iteration still picks a sensible cell.
     const bool timed = limits_.TimeMs > 0;
     if (!timed) {
         limits_.MaxDepth = 1;
     }
-    const bool traps = limits_.SetTraps && timed;
     const bool byTimeAlone = timed && limits_.MaxDepth == 0;
+    if (byTimeAlone && moves.size() == 1) {
+        return info.BestMove;  // nothing to think about
+    }
+    const bool traps = limits_.SetTraps && timed;
     bool lost = false;
     const int32_t deepest = limits_.MaxDepth > 0 ? limits_.MaxDepth : kDeepestIteration;
-    int64_t lastIterationMs = 0;
     // Each iteration's score, by depth: the score swings between odd and
     // even depths, so an iteration is best guessed by the one two before.
     std::vector<int32_t> scores(static_cast<std::size_t>(deepest) + 1, 0);
     for (int32_t depth = 1; depth <= deepest; ++depth) {
-        // An iteration costs about twice or thrice the one before it. It is
-        // begun while what is left would pay for the last one again: enough
-        // for the last best move to be searched in full and a better one to
-        // show itself, which is all that a stopped iteration is used for.
-        const int64_t elapsed = MillisecondsSince(started_);
-        if (timed && depth > 1 && elapsed + lastIterationMs > deadlineMs_) {
+        // Iterations go on while there is time: one that the clock stops
+        // still searched the last best move first, and a move shown better
+        // than it in full is played.
+        if (timed && depth > 1 && MillisecondsSince(started_) >= deadlineMs_) {
             break;
         }
-        TRootMove best;
-        bool finished = false;
-        if (depth >= kFirstAspirationDepth && std::abs(scores[depth - 2]) < kWinThreshold) {
-            finished = SearchInWindow(root, depth, scores[depth - 2], moves, best);
-        } else {
-            finished = SearchRoot(root, depth, -kInfinity, kInfinity, moves, best);
+        if (shared_ != nullptr) {
+            shared_->MainDepth.store(depth, std::memory_order_relaxed);
         }
-        if (!finished) {
+        TRootMove best;
+        if (!Iterate(root, depth, scores, moves, best)) {
             // A move that beat the last iteration's choice in full is
             // better founded than that choice.
             if (best.Number != 0 && best.Number != info.BestMove) {
                 info.BestMove = best.Number;
                 info.Score = best.Score;
+                info.Lines = {{best.Number, best.Score, PrincipalVariation(root, best.Number, 1)}};
             }
             break;
         }
-        lastIterationMs = MillisecondsSince(started_) - elapsed;
         scores[depth] = best.Score;
         info.Depth = depth;
         info.Score = best.Score;
         info.BestMove = best.Number;
-        info.Nodes = nodes_;
+        info.SelDepth = std::max(selDepth_, depth);
+        info.Nodes = TotalNodes();
         info.ElapsedMs = MillisecondsSince(started_);
+        const std::size_t lines = std::min<std::size_t>(
+            static_cast<std::size_t>(std::max(limits_.MultiPv, 1)), moves.size());
+        info.Lines.clear();
+        for (std::size_t i = 0; i < lines; ++i) {
+            info.Lines.push_back({moves[i].Number, moves[i].Score,
+                                  PrincipalVariation(root, moves[i].Number, depth)});
+        }
         if (onIteration) {
             onIteration(info);
         }
         // Far behind, a search by time gives half its time to traps: against
         // sound play the game is lost anyway.
         lost = traps && best.Score <= kTrapScore;
-        deadlineMs_ = lost && byTimeAlone ? limits_.TimeMs / 2 : limits_.TimeMs;
+        deadlineMs_ = lost && byTimeAlone ? limits_.TimeMs / 2 : Deadline(limits_.TimeMs);
         if (std::abs(best.Score) > kWinThreshold) {
             break;  // the game's end is in sight: deeper looks change nothing
         }
     }
+    if (shared_ != nullptr && byTimeAlone && limits_.MultiPv <= 1) {
+        // A helper that finished a deeper iteration than this search knows
+        // better.
+        std::lock_guard<std::mutex> hold(shared_->Lock);
+        if (shared_->HelperDepth > info.Depth) {
+            info.Depth = shared_->HelperDepth;
+            info.Score = shared_->HelperScore;
+            info.BestMove = shared_->HelperMove;
+            info.Lines = {
+                {info.BestMove, info.Score, PrincipalVariation(root, info.BestMove, info.Depth)}};
+            lost = traps && info.Score <= kTrapScore;
+        }
+    }
     if (lost && info.Depth >= 3 && (limits_.Stop == nullptr || !limits_.Stop->load())) {
-        deadlineMs_ = limits_.TimeMs;
+        deadlineMs_ = Deadline(limits_.TimeMs);
         aborted_ = false;
         info.BestMove = SetTrap(root, info.Depth, info.Score, info.BestMove);
     }
-    info.Nodes = nodes_;
+    info.Nodes = TotalNodes();
     info.ElapsedMs = MillisecondsSince(started_);
     return info.BestMove;
+}
+
+void TMasterSearch::RunHelper(const TGameState& root, const std::vector<TGameState>& earlier) {
+    std::vector<TRootMove> moves = Prepare(root, earlier);
+    if (moves.empty()) {
+        return;
+    }
+    std::vector<int32_t> scores(kDeepestIteration + 1, 0);
+    int32_t done = 0;
+    while (!aborted_ && done < kDeepestIteration) {
+        // Odd helpers keep one iteration ahead of the main search, even
+        // ones beside it: what they store is found there when it gets there.
+        const int32_t mainDepth = shared_->MainDepth.load(std::memory_order_relaxed);
+        const int32_t depth =
+            std::min(kDeepestIteration, std::max(done + 1, mainDepth + helper_ % 2));
+        TRootMove best;
+        if (!Iterate(root, depth, scores, moves, best)) {
+            break;
+        }
+        scores[depth] = best.Score;
+        {
+            std::lock_guard<std::mutex> hold(shared_->Lock);
+            if (depth > shared_->HelperDepth) {
+                shared_->HelperDepth = depth;
+                shared_->HelperMove = best.Number;
+                shared_->HelperScore = best.Score;
+            }
+        }
+        // A score two iterations back may be missing when the helper jumped.
+        if (depth >= 2 && scores[depth - 2] == 0) {
+            scores[depth - 2] = best.Score;
+        }
+        done = depth;
+        if (std::abs(best.Score) > kWinThreshold) {
+            break;
+        }
+    }
+    TotalNodes();
 }

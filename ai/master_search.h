@@ -1,11 +1,15 @@
 // One search of the master: iterative deepening over a negamax alpha-beta
 // with a transposition table, under a time budget, a depth limit and a stop
-// flag. Made afresh for every ChooseMove; the table outlives it.
+// flag. Made afresh for every ChooseMove; the table outlives it. With more
+// than one thread, each thread runs its own TMasterSearch on the one table:
+// the main search, which answers, and helpers that deepen ahead of it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "game_state.h"
@@ -13,15 +17,31 @@
 #include "master_eval.h"
 #include "transposition_table.h"
 
+// What the threads of one search share besides the table.
+struct TSearchShared {
+    std::atomic<int64_t> Nodes{0};      // of every thread, added now and then
+    std::atomic<int32_t> MainDepth{0};  // the main search's iteration under way
+    // The deepest iteration a helper finished, and what it found.
+    std::mutex Lock;
+    int32_t HelperDepth = 0;
+    int32_t HelperMove = 0;
+    int32_t HelperScore = 0;
+};
+
 class TMasterSearch {
 public:
+    // `helper` is 0 for the main search, 1.. for the helpers; `shared` is
+    // null for a search on one thread.
     TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
-                  const TMasterLimits& limits);
+                  const TMasterLimits& limits, TSearchShared* shared = nullptr, int32_t helper = 0);
 
     // The cell number to play (0 when the side to move has no ball); `info`
     // receives what the deepest useful iteration found.
     int32_t Run(const TGameState& root, const std::vector<TGameState>& earlier,
                 const std::function<void(const TSearchInfo&)>& onIteration, TSearchInfo& info);
+    // A helper's search: iterations one deeper than the main search's,
+    // until the limits' stop flag is set.
+    void RunHelper(const TGameState& root, const std::vector<TGameState>& earlier);
 
 private:
     struct TPathEntry {
@@ -37,7 +57,20 @@ private:
         int32_t Score;
     };
 
+    // Counts a node; every so many, asks the clock and the stop flag.
     bool Stopped();
+    bool TimeIsUp();
+    // The nodes of every thread so far.
+    int64_t TotalNodes();
+    // The root's moves, and the earlier positions on the path.
+    std::vector<TRootMove> Prepare(const TGameState& root, const std::vector<TGameState>& earlier);
+    // One iteration, in an aspiration window around the score of two
+    // iterations before where there is one; false when stopped.
+    bool Iterate(const TGameState& root, int32_t depth, const std::vector<int32_t>& scores,
+                 std::vector<TRootMove>& moves, TRootMove& best);
+    // The line the table expects after `first`, `first` included.
+    std::vector<int32_t> PrincipalVariation(const TGameState& root, int32_t first,
+                                            int32_t longest) const;
     bool IsRepeated(uint64_t key, int32_t baseSum) const;
     int32_t Negamax(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
                     int32_t beta, int32_t ply);
@@ -53,7 +86,8 @@ private:
     void NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply);
     // One iteration at the root; false when it was stopped before its end,
     // with `best` then holding the best of the moves it finished.
-    // A score at or above `beta` ends it early with that move in front.
+    // A score at or above `beta` ends it early with that move in front. The
+    // best MultiPv moves get exact scores; then `moves` is sorted by merit.
     bool SearchRoot(const TGameState& root, int32_t depth, int32_t alpha, int32_t beta,
                     std::vector<TRootMove>& moves, TRootMove& best);
     // One iteration in windows around `guess`, widened until the score
@@ -68,8 +102,13 @@ private:
     TTranspositionTable& table_;
     TEvalWeights weights_;
     TMasterLimits limits_;
+    TSearchShared* shared_;
+    int32_t helper_;
     std::chrono::steady_clock::time_point started_;
-    int64_t deadlineMs_ = 0;  // the search stops this long after it began
+    int64_t deadlineMs_ = 0;    // the search stops this long after it began
+    int32_t countdown_ = 1;     // nodes to the next look at the clock and the flag
+    int64_t flushedNodes_ = 0;  // of nodes_, already added to the shared count
+    int32_t selDepth_ = 0;
     std::vector<TPathEntry> path_;
     static constexpr int32_t kMaxPly = 128;
     int32_t history_[3][10] = {};

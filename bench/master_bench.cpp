@@ -1,6 +1,7 @@
-// How fast and how deep the master searches, on one thread: nodes per
-// second at a fixed depth, and the full-width depth it completes from the
-// start position within 0.1 s, 1 s and 10 s.
+// How fast and how deep the master searches: nodes per second at a fixed
+// depth on one and two threads, the time to a depth on one and two threads
+// (their ratio is the second thread's speed-up), and the depth it completes
+// from the start position within 0.1 s, 1 s and 10 s.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -27,6 +28,9 @@ TGameState MiddleGame() {
     return state;
 }
 
+// Arguments: the position (0 the start, 1 the middle game), the depth, the
+// threads. Timed on the wall clock: with two threads the calling thread's
+// processor time is half the story.
 void BM_NodesPerSecond(benchmark::State& bench) {
     const TGameState positions[] = {TGameState::Start(), MiddleGame()};
     const TGameState& root = positions[bench.range(0)];
@@ -34,6 +38,7 @@ void BM_NodesPerSecond(benchmark::State& bench) {
     TMasterLimits limits;
     limits.TimeMs = TMasterLimits::kNoTimeLimit;
     limits.MaxDepth = static_cast<int32_t>(bench.range(1));
+    limits.Threads = static_cast<int32_t>(bench.range(2));
     int64_t nodes = 0;
     for (auto _ : bench) {
         // Emptying the 64 MB table is no part of searching: a game does it
@@ -48,7 +53,41 @@ void BM_NodesPerSecond(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     bench.counters["nodes"] = static_cast<double>(master.LastInfo().Nodes);
 }
-BENCHMARK(BM_NodesPerSecond)->Args({0, 11})->Args({1, 11})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodesPerSecond)
+    ->Args({0, 11, 1})
+    ->Args({1, 11, 1})
+    ->Args({0, 11, 2})
+    ->Args({1, 11, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The wall time to finish a depth (13 from the start, 13 in the middle
+// game) on one and on two threads: the ratio of the two is the speed-up a
+// second thread brings, which is less than the nodes a second gained.
+// Arguments: the position, the depth, the threads.
+void BM_TimeToDepth(benchmark::State& bench) {
+    const TGameState positions[] = {TGameState::Start(), MiddleGame()};
+    const TGameState& root = positions[bench.range(0)];
+    TMaster master(64);
+    TMasterLimits limits;
+    limits.TimeMs = TMasterLimits::kNoTimeLimit;
+    limits.MaxDepth = static_cast<int32_t>(bench.range(1));
+    limits.Threads = static_cast<int32_t>(bench.range(2));
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        master.Clear();
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(master.ChooseMove(root, {}, limits));
+    }
+    bench.counters["depth"] = master.LastInfo().Depth;
+}
+BENCHMARK(BM_TimeToDepth)
+    ->Args({0, 13, 1})
+    ->Args({0, 13, 2})
+    ->Args({1, 13, 1})
+    ->Args({1, 13, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Processor time of this thread: the machine is shared, and other work
 // must not count against the search.
@@ -58,11 +97,20 @@ int64_t ThreadCpuMs() {
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
+int64_t WallMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Arguments: the budget in milliseconds, the threads. One thread is
+// counted in its processor time; two, on the wall clock.
 void BM_DepthInTime(benchmark::State& bench) {
     const int64_t budget = bench.range(0);
+    const int32_t threads = static_cast<int32_t>(bench.range(1));
     TMaster master(256);
     TSearchInfo deepest;
-    int64_t deepestCpuMs = 0;
+    int64_t deepestMs = 0;
     for (auto _ : bench) {
         master.Clear();
         // No clock inside the search: every iteration that ends within the
@@ -71,12 +119,14 @@ void BM_DepthInTime(benchmark::State& bench) {
         TMasterLimits limits;
         limits.TimeMs = TMasterLimits::kNoTimeLimit;
         limits.Stop = &stop;
-        const int64_t started = ThreadCpuMs();
+        limits.Threads = threads;
+        const auto clock = [threads] { return threads == 1 ? ThreadCpuMs() : WallMs(); };
+        const int64_t started = clock();
         master.ChooseMove(TGameState::Start(), {}, limits, [&](const TSearchInfo& info) {
-            const int64_t spent = ThreadCpuMs() - started;
+            const int64_t spent = clock() - started;
             if (spent <= budget) {
                 deepest = info;
-                deepestCpuMs = spent;
+                deepestMs = spent;
             } else {
                 stop = true;
             }
@@ -84,13 +134,16 @@ void BM_DepthInTime(benchmark::State& bench) {
     }
     bench.counters["depth"] = deepest.Depth;
     bench.counters["nodes"] = static_cast<double>(deepest.Nodes);
-    bench.counters["cpu_ms"] = static_cast<double>(deepestCpuMs);
+    bench.counters["ms"] = static_cast<double>(deepestMs);
     bench.counters["wall_ms"] = static_cast<double>(deepest.ElapsedMs);
 }
 BENCHMARK(BM_DepthInTime)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({100, 2})
+    ->Args({1000, 2})
+    ->Args({10000, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "engine_protocol.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -150,6 +151,24 @@ std::string InfoLine(int32_t depth, int64_t score, int64_t nodes, int64_t ms) {
            std::to_string(nodes) + " nps " + std::to_string(nps) + " time " + std::to_string(ms);
 }
 
+// The master's line for one root move of an iteration: `multipv K` only
+// when more than one line is asked for.
+std::string InfoLine(const TSearchInfo& info, std::size_t line, bool numbered) {
+    const TRootLine& root = info.Lines[line];
+    const int64_t nps = info.Nodes * 1000 / std::max<int64_t>(info.ElapsedMs, 1);
+    std::string text = "info depth " + std::to_string(info.Depth) + " seldepth " +
+                       std::to_string(std::max(info.SelDepth, info.Depth));
+    if (numbered) {
+        text += " multipv " + std::to_string(line + 1);
+    }
+    text += " score " + std::to_string(root.Score) + " nodes " + std::to_string(info.Nodes) +
+            " nps " + std::to_string(nps) + " time " + std::to_string(info.ElapsedMs) + " pv";
+    for (const int32_t cell : root.Pv) {
+        text += " " + std::to_string(cell);
+    }
+    return text;
+}
+
 int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start)
@@ -163,32 +182,59 @@ std::vector<std::string> GoLevel(int32_t level, TEngineSession& session) {
             "bestmove " + std::to_string(answer.Cell)};
 }
 
-std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, TEngineSession& session) {
-    std::vector<std::string> answer;
+// The master's search as a job of the session: its iterations' lines as
+// they end, then `bestmove`. An endless search that has seen all there is
+// waits for `stop` before it answers.
+std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, bool endless,
+                                  TEngineSession& session) {
     TMasterLimits limits;
     limits.TimeMs = timeMs;
     limits.MaxDepth = depth;
-    const int32_t cell = session.Master().ChooseMove(
-        session.Position(), session.Earlier(), limits, [&answer](const TSearchInfo& info) {
-            answer.push_back(InfoLine(info.Depth, info.Score, info.Nodes, info.ElapsedMs));
-        });
-    if (answer.empty()) {
-        // No iteration finished: say what there is.
-        const TSearchInfo& info = session.Master().LastInfo();
-        answer.push_back(InfoLine(info.Depth, info.Score, info.Nodes, info.ElapsedMs));
-    }
-    answer.push_back("bestmove " + std::to_string(cell));
-    return answer;
+    limits.Threads = session.Threads();
+    limits.MultiPv = session.MultiPv();
+    TMaster& master = session.Master();
+    TSearchJob job = [limits, endless, &master, position = session.Position(),
+                      earlier = session.Earlier()](const TSearchContext& context) mutable {
+        limits.Stop = &context.Stop;
+        bool said = false;
+        const int32_t cell =
+            master.ChooseMove(position, earlier, limits, [&](const TSearchInfo& info) {
+                for (std::size_t line = 0; line < info.Lines.size(); ++line) {
+                    context.Emit(InfoLine(info, line, limits.MultiPv > 1));
+                }
+                said = true;
+            });
+        if (!said) {
+            // No iteration finished: say what there is.
+            const TSearchInfo& info = master.LastInfo();
+            context.Emit(info.Lines.empty()
+                             ? InfoLine(info.Depth, info.Score, info.Nodes, info.ElapsedMs)
+                             : InfoLine(info, 0, false));
+        }
+        if (endless && context.MayWait) {
+            context.WaitForStop();
+        }
+        context.Emit("bestmove " + std::to_string(cell));
+    };
+    return session.StartSearch(std::move(job), endless);
 }
 
-// `go movetime <ms>` | `go depth <n>` | `go level <1|3|5>`.
+// `go movetime <ms>` | `go depth <n>` | `go level <1|3|5>` | `go infinite`.
 std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& session) {
+    const TEngineBounds& bounds = session.Bounds();
+    if (tokens.size() == 2 && tokens[1].Text == "infinite") {
+        if (NonEmptyCells(session.Position(), session.Position().ToMove) == 0) {
+            return {InfoLine(0, 0, 0, 0), "bestmove 0"};
+        }
+        // Without a worker thread nothing could stop it: the longest move.
+        return session.Threaded() ? GoMaster(TMasterLimits::kNoTimeLimit, 0, true, session)
+                                  : GoMaster(bounds.MaxMoveTimeMs, 0, true, session);
+    }
     if (tokens.size() != 3) {
-        return Error("go needs one of: movetime <ms>, depth <n>, level <1|3|5>");
+        return Error("go needs one of: movetime <ms>, depth <n>, level <1|3|5>, infinite");
     }
     const std::string_view kind = tokens[1].Text;
     const std::string_view value = tokens[2].Text;
-    const TEngineBounds& bounds = session.Bounds();
     if (kind == "level") {
         const std::optional<int64_t> level = NumberIn(value, 1, 5);
         if (!level || *level % 2 == 0) {
@@ -209,8 +255,8 @@ std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& s
     if (NonEmptyCells(session.Position(), session.Position().ToMove) == 0) {
         return {InfoLine(0, 0, 0, 0), "bestmove 0"};
     }
-    return timed ? GoMaster(*number, 0, session)
-                 : GoMaster(bounds.MaxMoveTimeMs, static_cast<int32_t>(*number), session);
+    return timed ? GoMaster(*number, 0, false, session)
+                 : GoMaster(bounds.MaxMoveTimeMs, static_cast<int32_t>(*number), false, session);
 }
 
 std::string RowLine(const TGameState& state, int32_t player) {
@@ -230,6 +276,52 @@ std::vector<std::string> Show(const TEngineSession& session) {
             std::string("tomove ") + (state.ToMove == 1 ? "white" : "black")};
 }
 
+// `uci`: the program's name and options, closed by `uciok`.
+std::vector<std::string> Identify(const TEngineSession& session) {
+    const TEngineBounds& bounds = session.Bounds();
+    return {"id name talvoro-engine " TALVORO_VERSION,
+            "id author the Talvoro developers",
+            "option name Threads type spin default " + std::to_string(session.Threads()) +
+                " min 1 max " + std::to_string(bounds.MaxThreads),
+            "option name Hash type spin default " + std::to_string(session.TableMegabytes()) +
+                " min 1 max " + std::to_string(bounds.MaxTableMegabytes),
+            "option name MultiPV type spin default " + std::to_string(session.MultiPv()) +
+                " min 1 max 9",
+            "uciok"};
+}
+
+// `setoption name <Threads|Hash|MultiPV> value <n>`; names in any case.
+std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSession& session) {
+    if (tokens.size() != 5 || tokens[1].Text != "name" || tokens[3].Text != "value") {
+        return Error("setoption needs: name <Threads|Hash|MultiPV> value <n>");
+    }
+    std::string name(tokens[2].Text);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const TEngineBounds& bounds = session.Bounds();
+    const int64_t highest = name == "threads"   ? bounds.MaxThreads
+                            : name == "hash"    ? static_cast<int64_t>(bounds.MaxTableMegabytes)
+                            : name == "multipv" ? 9
+                                                : 0;
+    if (highest == 0) {
+        return Error("setoption: no option " + Quoted(tokens[2].Text) +
+                     "; the options are Threads, Hash and MultiPV");
+    }
+    const std::optional<int64_t> value = NumberIn(tokens[4].Text, 1, highest);
+    if (!value) {
+        return Error("setoption " + Quoted(tokens[2].Text) + ": expected 1.." +
+                     std::to_string(highest) + ", not " + Quoted(tokens[4].Text));
+    }
+    if (name == "threads") {
+        session.SetThreads(static_cast<int32_t>(*value));
+    } else if (name == "hash") {
+        session.SetTableMegabytes(static_cast<std::size_t>(*value));
+    } else {
+        session.SetMultiPv(static_cast<int32_t>(*value));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
@@ -245,6 +337,12 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     }
     const std::string_view command = tokens[0].Text;
     const bool alone = tokens.size() == 1;
+    if ((command == "isready" || command == "d" || command == "show") && alone) {
+        // Answered while a search goes on.
+        return command == "isready" ? std::vector<std::string>{"readyok"} : Show(session);
+    }
+    // Every other command ends a search under way first, as `stop` does.
+    session.StopSearch();
     if (command == "position") {
         return SetPosition(line, tokens, session);
     }
@@ -254,14 +352,18 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     if (command == "analyse") {
         return Analyse(line, session);
     }
-    if (command == "isready" && alone) {
-        return {"readyok"};
+    if (command == "uci" && alone) {
+        return Identify(session);
     }
-    if ((command == "d" || command == "show") && alone) {
-        return Show(session);
+    if (command == "setoption") {
+        return SetOption(tokens, session);
+    }
+    if (command == "ucinewgame" && alone) {
+        session.Master().Clear();
+        return {};
     }
     if (command == "stop" && alone) {
-        return {};  // commands are read only after a search has answered
+        return {};  // the search, if any, has answered
     }
     if (command == "quit" && alone) {
         session.RequestQuit();

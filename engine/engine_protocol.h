@@ -2,16 +2,22 @@
 // and the session to the lines to answer: no process, no streams, so that
 // tests and the fuzz target call it directly.
 //
+//   uci | setoption name <Threads|Hash|MultiPV> value <n> | ucinewgame
 //   position start [moves <cell> ...]
 //   position record <move text> [moves <cell> ...]
-//   go movetime <ms> | go depth <n> | go level <1|3|5>
+//   go movetime <ms> | go depth <n> | go infinite | go level <1|3|5>
 //   analyse movetime <ms> | analyse depth <n>   (engine_analyse.h)
 //   isready | d | show | stop | quit
 //
-// A cell is 1..9 within the mover's row, 0 or -- for a pass. `go` answers
-// `info depth <d> score <s> nodes <n> nps <n> time <ms>` lines and then
-// `bestmove <cell>`. Anything else gets one `error <reason>` line and
-// changes nothing.
+// A cell is 1..9 within the mover's row, 0 or -- for a pass. The master's
+// `go` answers `info depth <d> seldepth <d> [multipv <k>] score <s> nodes
+// <n> nps <n> time <ms> pv <cell> ...` as each iteration ends and then
+// `bestmove <cell>`; a level answers one `info depth <d> score <s> nodes
+// <n> nps <n> time <ms>`. On a threaded session the master's lines come
+// from the search's thread while commands go on: `isready`, `d` and `show`
+// are answered at once, and every other command ends the search first
+// (its `bestmove` comes before the command's answer). Anything else gets
+// one `error <reason>` line and changes nothing.
 #pragma once
 
 #include <cstddef>

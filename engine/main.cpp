@@ -1,7 +1,9 @@
 // talvoro-engine: the master and the three levels behind a line protocol
-// on standard input and output (see engine_protocol.h).
+// on standard input and output (see engine_protocol.h). The master thinks
+// on a worker thread, so `stop` and `isready` are read while it does.
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <string>
 
 #include "engine_protocol.h"
@@ -36,13 +38,22 @@ bool ReadLine(std::istream& in, std::string& line) {
 
 int main() {
     std::ios::sync_with_stdio(false);
-    TEngineSession session;
+    // The search's lines and the commands' answers, one whole line at a time.
+    std::mutex output;
+    auto write = [&output](const std::string& line) {
+        std::lock_guard<std::mutex> hold(output);
+        std::cout << line << '\n';
+        std::cout.flush();
+    };
+    TEngineSession session({}, write);
     std::string line;
     while (!session.QuitRequested() && ReadLine(std::cin, line)) {
         for (const std::string& answer : HandleCommand(line, session)) {
-            std::cout << answer << '\n';
+            write(answer);
         }
-        std::cout.flush();
     }
+    // At the end of the input a search under way still answers, as a
+    // script that ends with `go` expects; after `quit` it has been stopped.
+    session.FinishSearch();
     return 0;
 }

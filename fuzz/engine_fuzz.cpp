@@ -1,7 +1,9 @@
 // The engine program's protocol on any bytes, a line at a time, as the
 // program reads them: it never crashes or hangs, every answer is one or
 // more whole lines, a refusal is one `error` line, and every `go` ends in
-// `bestmove` with a cell 0..9. The bounds keep each search to a moment.
+// `bestmove` with a cell 0..9. The session is the synchronous one, so a
+// search answers within its command; the bounds keep each search (`go
+// infinite` too) to a moment and each table small.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -39,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bounds.MaxMoveTimeMs = 2;
     bounds.MaxDepth = 6;
     bounds.TableMegabytes = 1;
+    bounds.MaxTableMegabytes = 2;
+    bounds.Threads = 1;
+    bounds.MaxThreads = 2;
     TEngineSession session(bounds);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     size_t begin = 0;

@@ -105,6 +105,7 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
     TEvalWeights baseOnly;
     baseOnly.HeldTuz = 0;
     baseOnly.NonEmptyCell = 0;
+    baseOnly.OddCell = 0;
     TEvalWeights withCaptures = TMaster().Weights();
     withCaptures.QuiescencePlies = 3;
     struct TCase {
@@ -135,11 +136,82 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
     }
 }
 
+// Two threads share one table without a lock; a torn or wrongly kept entry
+// would show as a value the plain minimax does not give.
+TEST_F(MasterTest, TwoThreadsSharingTheTableGiveThePlainMinimaxValue) {
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    for (const int32_t depth : {3, 4}) {
+        for (const TGameState& state : PositionsOfPlay(60, 300 + depth)) {
+            TMasterLimits limits = DepthOnly(depth);
+            limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
+            limits.Threads = 2;
+            const int32_t move = master.ChooseMove(state, {}, limits);
+            std::vector<TGameState> path;
+            const int32_t expected = Minimax(state, depth, 0, weights, path);
+            ASSERT_EQ(master.LastInfo().Score, expected) << "depth " << depth;
+            ASSERT_EQ(MoveValue(state, move, depth, weights), expected) << "depth " << depth;
+        }
+    }
+}
+
+// With MultiPv the best moves each get their exact value, best first, and
+// no move left out is worth more than the last of them; each line of play
+// is a line of moves the rules allow.
+TEST_F(MasterTest, MultiPvGivesTheBestMovesTheirExactValues) {
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    for (const int32_t depth : {2, 3, 4}) {
+        for (const TGameState& state : PositionsOfPlay(80, 500 + depth)) {
+            TMasterLimits limits = DepthOnly(depth);
+            limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
+            limits.MultiPv = 3;
+            master.ChooseMove(state, {}, limits);
+            const std::vector<TRootLine>& lines = master.LastInfo().Lines;
+            // A decided game found sooner ends the search at that depth.
+            const int32_t searched = master.LastInfo().Depth;
+            ASSERT_TRUE(searched == depth || std::abs(lines[0].Score) > kWinThreshold);
+            int32_t legal = 0;
+            for (int32_t number = 1; number <= 9; ++number) {
+                legal += IsLegal(state, number) ? 1 : 0;
+            }
+            ASSERT_EQ(lines.size(), static_cast<size_t>(std::min(legal, 3)));
+            ASSERT_EQ(lines[0].Score, master.LastInfo().Score);
+            ASSERT_EQ(lines[0].Move, master.LastInfo().BestMove);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_EQ(lines[i].Score, MoveValue(state, lines[i].Move, searched, weights))
+                    << "depth " << searched << " line " << i;
+                ASSERT_TRUE(i == 0 || lines[i].Score <= lines[i - 1].Score);
+                TGameState played = state;
+                ASSERT_FALSE(lines[i].Pv.empty());
+                ASSERT_EQ(lines[i].Pv[0], lines[i].Move);
+                for (const int32_t cell : lines[i].Pv) {
+                    ASSERT_TRUE(IsLegal(played, cell));
+                    PlayStateMove(played, cell);
+                }
+            }
+            for (int32_t number = 1; number <= 9; ++number) {
+                const bool listed =
+                    std::any_of(lines.begin(), lines.end(),
+                                [&](const TRootLine& line) { return line.Move == number; });
+                if (IsLegal(state, number) && !listed) {
+                    ASSERT_LE(MoveValue(state, number, searched, weights), lines.back().Score);
+                }
+            }
+        }
+    }
+}
+
 // Every term is a difference between the two sides: seen from the other
 // side, a position is worth exactly the opposite.
 TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     TEvalWeights weights = TMaster().Weights();
     weights.RowBall = 10;
+    weights.TuzOnBoard = 700;
+    weights.OddCell = 30;
+    weights.Threat = 40;
     for (const TGameState& state : PositionsOfPlay(300, 77)) {
         TGameState turned = state;
         turned.ToMove = 3 - state.ToMove;
@@ -152,8 +224,48 @@ TEST_F(MasterTest, EvaluationIsAntisymmetric) {
     rowOnly.Base = 0;
     rowOnly.HeldTuz = 0;
     rowOnly.NonEmptyCell = 0;
+    rowOnly.OddCell = 0;
     rowOnly.RowBall = 10;
     EXPECT_EQ(Evaluate(state, rowOnly), 40);
+}
+
+// The tuner fits weights to the counts of EvalFeatures: they must be what
+// Evaluate weighs, term by term, or the fitted weights mean something else.
+TEST_F(MasterTest, EvaluationWeighsTheTunersCounts) {
+    std::mt19937 random(12);
+    for (const TGameState& state : PositionsOfPlay(300, 78)) {
+        TEvalWeights weights;
+        weights.Base = static_cast<int32_t>(random() % 200);
+        weights.HeldTuz = static_cast<int32_t>(random() % 2000) - 500;
+        weights.TuzOnBoard = static_cast<int32_t>(random() % 2000) - 500;
+        weights.NonEmptyCell = static_cast<int32_t>(random() % 100) - 20;
+        weights.RowBall = static_cast<int32_t>(random() % 40) - 10;
+        weights.OddCell = static_cast<int32_t>(random() % 100) - 50;
+        weights.Threat = static_cast<int32_t>(random() % 100) - 20;
+        const TEvalFeatures f = EvalFeatures(state);
+        const int32_t weighed = weights.Base * f.Base + weights.HeldTuz * f.HeldTuz +
+                                weights.TuzOnBoard * f.TuzOnBoard / kTotalBalls +
+                                weights.NonEmptyCell * f.NonEmptyCell +
+                                weights.RowBall * f.RowBall + weights.OddCell * f.OddCell +
+                                weights.Threat * f.Threat;
+        ASSERT_EQ(Evaluate(state, weights), weighed);
+    }
+    // The lower player to move with a tuz, 12 balls of base lead, 100 balls
+    // on the board; cells 1 (odd), 2 (even) against the upper 1 (odd).
+    TGameState state;
+    state.Cells[1] = 9;
+    state.Cells[2] = 4;
+    state.Cells[10] = 87;
+    state.Bases[1] = 37;
+    state.Bases[2] = 25;
+    state.Tuz[1] = 3;
+    const TEvalFeatures f = EvalFeatures(state);
+    EXPECT_EQ(f.Base, 12);
+    EXPECT_EQ(f.HeldTuz, 1);
+    EXPECT_EQ(f.TuzOnBoard, 100);
+    EXPECT_EQ(f.NonEmptyCell, 1);
+    EXPECT_EQ(f.RowBall, 13 - 87);
+    EXPECT_EQ(f.OddCell, 0);
 }
 
 TGameState Position(std::initializer_list<int32_t> lower, std::initializer_list<int32_t> upper,
@@ -232,6 +344,7 @@ TEST_F(MasterTest, TheNaturalMoveIsTheBestByBaseDifference) {
     TEvalWeights baseOnly;
     baseOnly.HeldTuz = 0;
     baseOnly.NonEmptyCell = 0;
+    baseOnly.OddCell = 0;
     baseOnly.QuiescencePlies = 0;
     uint32_t seed = 40;
     for (const int32_t depth : {1, 2, 3, 4}) {
@@ -330,6 +443,33 @@ TEST_F(MasterTest, AStopFromAnotherThreadEndsTheSearch) {
     thinker.join();
     EXPECT_TRUE(IsLegal(TGameState::Start(), move));
     EXPECT_GE(master.LastInfo().Depth, 3);
+}
+
+// Thinking on the person's time stops a search and asks again: what the
+// stopped search stored carries the second one past its depths at once.
+TEST_F(MasterTest, ASearchAskedAgainGoesOnFromTheTable) {
+    TMaster master(16);
+    for (const TGameState& state : PositionsOfPlay(5, 17)) {
+        master.Clear();
+        std::atomic<bool> stop{false};
+        TMasterLimits stopped = DepthOnly(30);
+        stopped.Stop = &stop;
+        stopped.SetTraps = false;
+        master.ChooseMove(state, {}, stopped, [&](const TSearchInfo& info) {
+            if (info.Depth == 9) {
+                stop = true;
+            }
+        });
+        const TSearchInfo first = master.LastInfo();
+        if (first.Depth < 9) {
+            continue;  // the game's end was in sight sooner
+        }
+        TMasterLimits again = DepthOnly(9);
+        again.SetTraps = false;
+        master.ChooseMove(state, {}, again);
+        EXPECT_LT(master.LastInfo().Nodes * 5, first.Nodes);
+        EXPECT_EQ(master.LastInfo().BestMove, first.BestMove);
+    }
 }
 
 TEST_F(MasterTest, TwoMastersOnTwoThreadsAnswerAsOneAlone) {

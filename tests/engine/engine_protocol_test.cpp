@@ -1,10 +1,15 @@
 // The engine program's protocol, called as the function it is: answers to
-// each command, refusals that leave the game alone, and the levels' moves
-// for either side against the window's own way of asking the opponent.
+// each command, refusals that leave the game alone, the levels' moves for
+// either side against the window's own way of asking the opponent, and the
+// threaded session's search that `stop` and other commands end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,9 @@ TEngineBounds TestBounds() {
     bounds.MaxMoveTimeMs = 2000;
     bounds.MaxDepth = 40;
     bounds.TableMegabytes = 1;
+    bounds.MaxTableMegabytes = 8;
+    bounds.Threads = 1;
+    bounds.MaxThreads = 4;
     return bounds;
 }
 
@@ -65,6 +73,15 @@ TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
         {"d",
          {"black 9 9 9 9 9 9 9 9 9 base 0 tuz 0", "white 9 9 9 9 9 9 9 9 9 base 0 tuz 0",
           "tomove white"}},
+        {"setoption name Threads value 2", {}},
+        {"setoption name hash value 2", {}},
+        {"setoption name MultiPV value 3", {}},
+        {"ucinewgame", {}},
+        {"uci",
+         {"id name talvoro-engine " TALVORO_VERSION, "id author the Talvoro developers",
+          "option name Threads type spin default 2 min 1 max 4",
+          "option name Hash type spin default 2 min 1 max 8",
+          "option name MultiPV type spin default 3 min 1 max 9", "uciok"}},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(Run(c.line), c.answer) << "'" << c.line << "'";
@@ -136,7 +153,18 @@ TEST_F(EngineProtocolTest, BadInputIsRefusedInOneLineAndChangesNothing) {
         "go movetime 1.5",
         "go movetime 10 depth 3",
         "go nodes 5",
-        "go infinite",
+        "go infinite 5",
+        "uci now",
+        "ucinewgame please",
+        "setoption",
+        "setoption name Threads",
+        "setoption name Threads value 0",
+        "setoption name Threads value 5",
+        "setoption name Hash value 9",
+        "setoption name Hash value x",
+        "setoption name MultiPV value 10",
+        "setoption name Ponder value 1",
+        "setoption name Threads to 2",
         binary,
         tooLong,
         longIsready,
@@ -155,8 +183,23 @@ TEST_F(EngineProtocolTest, BadInputIsRefusedInOneLineAndChangesNothing) {
     EXPECT_FALSE(session_.QuitRequested());
 }
 
+// The cells of an `info` line's principal variation, played from `state`;
+// false when one of them is not a move there.
+bool PlaysOut(TGameState state, const std::string& line) {
+    std::istringstream words(line.substr(line.find(" pv ") + 4));
+    int32_t cell = 0;
+    while (words >> cell) {
+        std::string reason;
+        if (cell < 1 || !PlayCheckedMove(state, cell, reason)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST_F(EngineProtocolTest, MasterAnswersWithInfoLinesAndALegalMove) {
-    const std::regex info("info depth \\d+ score -?\\d+ nodes \\d+ nps \\d+ time \\d+");
+    const std::regex info(
+        "info depth \\d+ seldepth \\d+ score -?\\d+ nodes \\d+ nps \\d+ time \\d+ pv( [1-9])+");
     const std::string positions[] = {"position start", "position start moves 1 2 9",
                                      "position record 87(10) 87(10) 22 99(22) 23"};
     for (const std::string& position : positions) {
@@ -167,6 +210,7 @@ TEST_F(EngineProtocolTest, MasterAnswersWithInfoLinesAndALegalMove) {
             ASSERT_GE(answer.size(), 2u) << position << " / " << go;
             for (size_t i = 0; i + 1 < answer.size(); ++i) {
                 EXPECT_TRUE(std::regex_match(answer[i], info)) << answer[i];
+                EXPECT_TRUE(PlaysOut(state, answer[i])) << answer[i];
             }
             const std::string& best = answer.back();
             ASSERT_EQ(best.rfind("bestmove ", 0), 0u) << best;
@@ -288,6 +332,158 @@ TEST(EngineLevelsTest, NodesAreTheMovesOfTheLookAhead) {
             EXPECT_EQ(ChooseAtLevel(state, level).Nodes, LinesOfPlay(state, level)) << level;
         }
     }
+}
+
+// With MultiPV the best moves come in order, each in its own line, and the
+// answer is the first of them; a position with fewer moves gives fewer.
+TEST_F(EngineProtocolTest, MultiPvReportsTheBestMovesInOrder) {
+    const std::regex numbered(
+        "info depth (\\d+) seldepth \\d+ multipv (\\d) score (-?\\d+) .* pv ([1-9]).*");
+    struct TCase {
+        std::string Position;
+        size_t Lines;
+    };
+    const TCase cases[] = {{"position start moves 1 2 9", 4},
+                           {"position record 87(10) 87(10) 22 99(22) 23", 4}};
+    ASSERT_EQ(Run("setoption name MultiPV value 4"), TLines{});
+    for (const TCase& c : cases) {
+        ASSERT_EQ(Run(c.Position), TLines{});
+        const TLines answer = Run("go depth 5");
+        std::vector<std::vector<std::pair<int, int>>> byDepth(6);  // (score, cell) by depth
+        for (size_t i = 0; i + 1 < answer.size(); ++i) {
+            std::smatch match;
+            ASSERT_TRUE(std::regex_match(answer[i], match, numbered)) << answer[i];
+            auto& lines = byDepth[std::stoul(match[1])];
+            EXPECT_EQ(std::stoul(match[2]), lines.size() + 1) << answer[i];
+            lines.emplace_back(std::stoi(match[3]), std::stoi(match[4]));
+        }
+        for (int depth = 1; depth <= 5; ++depth) {
+            const auto& lines = byDepth[static_cast<size_t>(depth)];
+            ASSERT_EQ(lines.size(), c.Lines) << c.Position << " depth " << depth;
+            std::set<int> cells;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                cells.insert(lines[i].second);
+                if (i > 0) {
+                    EXPECT_LE(lines[i].first, lines[i - 1].first) << c.Position;
+                }
+            }
+            EXPECT_EQ(cells.size(), lines.size()) << c.Position;
+        }
+        EXPECT_EQ(answer.back(), "bestmove " + std::to_string(byDepth[5][0].second));
+    }
+    // White with two non-empty cells: two lines, however many are asked for.
+    TGameState two;
+    two.Cells[3] = 1;
+    two.Cells[7] = 2;
+    two.Cells[12] = 5;
+    two.Bases[1] = 70;
+    two.Bases[2] = 162 - 70 - 8;
+    session_.SetGame(two, {});
+    const TLines answer = Run("go depth 3");
+    ASSERT_GE(answer.size(), 3u);
+    EXPECT_NE(answer[answer.size() - 3].find("multipv 1 "), std::string::npos);
+    EXPECT_NE(answer[answer.size() - 2].find("multipv 2 "), std::string::npos);
+}
+
+// A session with a worker thread, its lines gathered as the program would
+// write them.
+class ThreadedSessionTest : public ::testing::Test {
+protected:
+    TLines Run(const std::string& line) { return HandleCommand(line, session_); }
+
+    // Waits until a written line begins with `prefix` (a few seconds at most).
+    bool WaitFor(const std::string& prefix) {
+        std::unique_lock<std::mutex> hold(lock_);
+        return written_.wait_for(hold, std::chrono::seconds(20), [&] {
+            return std::any_of(lines_.begin(), lines_.end(),
+                               [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        });
+    }
+    TLines Written() {
+        std::lock_guard<std::mutex> hold(lock_);
+        return lines_;
+    }
+    void Forget() {
+        std::lock_guard<std::mutex> hold(lock_);
+        lines_.clear();
+    }
+    // The single `bestmove` written, which must be the last line.
+    int32_t BestMove() {
+        const TLines lines = Written();
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("bestmove ", 0) == 0; }),
+            1);
+        if (lines.empty() || lines.back().rfind("bestmove ", 0) != 0) {
+            ADD_FAILURE() << "no bestmove at the end";
+            return -1;
+        }
+        return std::stoi(lines.back().substr(9));
+    }
+
+    std::mutex lock_;
+    std::condition_variable written_;
+    TLines lines_;
+    TEngineSession session_{TestBounds(), [this](const std::string& line) {
+                                std::lock_guard<std::mutex> hold(lock_);
+                                lines_.push_back(line);
+                                written_.notify_all();
+                            }};
+};
+
+TEST_F(ThreadedSessionTest, StopEndsAnEndlessSearchWithALegalMove) {
+    for (const std::string threads : {"1", "2"}) {
+        Forget();
+        ASSERT_EQ(Run("setoption name Threads value " + threads), TLines{});
+        ASSERT_EQ(Run("position start moves 1 2 9"), TLines{});
+        const TGameState state = session_.Position();
+        EXPECT_EQ(Run("go infinite"), TLines{});
+        ASSERT_TRUE(WaitFor("info depth 3 "));
+        // Still searching: answered at once, and no answer to the search yet.
+        EXPECT_EQ(Run("isready"), TLines{"readyok"});
+        EXPECT_EQ(Run("d").back(), "tomove black");
+        EXPECT_EQ(Written().back().rfind("info ", 0), 0u);
+        EXPECT_EQ(Run("stop"), TLines{});
+        const int32_t cell = BestMove();
+        ASSERT_GE(cell, 1);
+        EXPECT_GT(state.Cells[PlayerPit[state.ToMove][cell]], 0);
+        // Nothing runs now: a second stop says nothing.
+        EXPECT_EQ(Run("stop"), TLines{});
+        EXPECT_EQ(BestMove(), cell);
+    }
+}
+
+TEST_F(ThreadedSessionTest, OtherCommandsEndTheSearchBeforeTheyAct) {
+    ASSERT_EQ(Run("position start"), TLines{});
+    EXPECT_EQ(Run("go movetime 2000"), TLines{});
+    ASSERT_TRUE(WaitFor("info depth 2 "));
+    // The search is stopped and answers for the start before the move.
+    EXPECT_EQ(Run("position start moves 5"), TLines{});
+    const int32_t cell = BestMove();
+    EXPECT_TRUE(cell >= 1 && cell <= 9);
+    EXPECT_EQ(session_.Earlier().size(), 1u);
+    Forget();
+    EXPECT_EQ(Run("go movetime 2000"), TLines{});
+    ASSERT_TRUE(WaitFor("info depth 2 "));
+    EXPECT_EQ(Run("quit"), TLines{});
+    EXPECT_TRUE(session_.QuitRequested());
+    EXPECT_GE(BestMove(), 1);
+}
+
+TEST_F(ThreadedSessionTest, ASearchWithALimitAnswersByItself) {
+    ASSERT_EQ(Run("position start moves 3"), TLines{});
+    EXPECT_EQ(Run("go depth 4"), TLines{});
+    ASSERT_TRUE(WaitFor("bestmove "));
+    EXPECT_NE(
+        std::find_if(Written().begin(), Written().end(),
+                     [](const std::string& line) { return line.rfind("info depth 4 ", 0) == 0; }),
+        Written().end());
+    Forget();
+    // A level answers at once, from the command itself.
+    const TLines level = Run("go level 3");
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level.back().rfind("bestmove ", 0), 0u);
+    EXPECT_TRUE(Written().empty());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ foreach(move IN LISTS moves)
     message(FATAL_ERROR "not a cell: '${move}'")
   endif()
 endforeach()
-string(REGEX REPLACE "(info depth) [0-9]+( score) -?[0-9]+( nodes) [0-9]+( nps) [0-9]+( time) [0-9]+"
-  "\\1 D\\2 S\\3 N\\4 N\\5 T" output "${output}")
+string(REGEX REPLACE "(info depth) [0-9]+( seldepth [0-9]+)?( score) -?[0-9]+( nodes) [0-9]+( nps) [0-9]+( time) [0-9]+( pv[ 0-9]*)?"
+  "\\1 D\\3 S\\4 N\\5 N\\6 T" output "${output}")
 string(REGEX REPLACE "bestmove [1-9]" "bestmove B" output "${output}")
 # The level names its own depth; the master's iterations are many or one.
 string(REPLACE "info depth D score S nodes N nps N time T\nbestmove B\nerror unknown"

@@ -1,9 +1,11 @@
 #include "match_game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <unordered_map>
 
 #include "game_state.h"
+#include "master.h"
 #include "zobrist.h"
 
 namespace {
@@ -44,8 +46,14 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
     first.NewGame();
     second.NewGame();
     TGameOutcome outcome;
-    TGameState state = opening.State;
+    TGameState state = TGameState::Start();
     std::vector<TGameState> earlier;
+    std::vector<int32_t> cells;  // every cell from the start, for an engine's `position`
+    for (const int32_t cell : opening.Moves) {
+        earlier.push_back(state);
+        cells.push_back(cell);
+        PlayStateMove(state, cell);
+    }
     std::vector<std::pair<int32_t, int32_t>> moves;  // (player, cell) of every half-move
     // Where each position was last seen, by index into `moves`, and how often.
     std::unordered_map<uint64_t, std::pair<std::size_t, int32_t>> seen;
@@ -56,10 +64,23 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
             break;
         }
         TMatchPlayer& mover = state.ToMove == 1 ? first : second;
-        const bool canMove = NonEmptyCells(state, state.ToMove) > 0;
-        const int32_t cell = canMove ? mover.Choose(state, earlier) : 0;
+        const int32_t choices = NonEmptyCells(state, state.ToMove);
+        int32_t cell = 0;
+        if (choices > 0) {
+            outcome.Positions.push_back(state);
+            const auto asked = std::chrono::steady_clock::now();
+            cell = mover.Choose({state, earlier, cells});
+            const std::chrono::duration<double, std::milli> used =
+                std::chrono::steady_clock::now() - asked;
+            if (mover.BudgetMs() > 0) {
+                const bool decided = std::abs(mover.LastScore()) > kWinThreshold;
+                outcome.Times.push_back(
+                    {state.ToMove, mover.BudgetMs(), used.count(), choices == 1 || decided});
+            }
+        }
         moves.emplace_back(state.ToMove, cell);
         earlier.push_back(state);
+        cells.push_back(cell);
         PlayStateMove(state, cell);
         ++outcome.Plies;
         auto& [at, count] = seen[ZobristKey(state)];

@@ -1,5 +1,6 @@
-// One game of a match, from a balanced opening to its end, and how it
-// ended: a result, or unfinished with the cycle that kept it going.
+// One game of a match, from an opening to its end, and how it ended: a
+// result, or unfinished with the cycle that kept it going; and how long
+// each move took against its budget.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,20 @@
 
 struct TOpening {
     TGameState State;
-    std::vector<int32_t> Moves;  // the random cells that led there
+    std::vector<int32_t> Moves;  // the cells from the start that led there
 };
 
 // `plies` random half-moves from the start, drawn again until the game
 // still goes on and the bases differ by at most `maxLead`.
 TOpening DrawOpening(std::mt19937& random, int32_t plies, int32_t maxLead);
+
+// One move's thinking against its budget.
+struct TMoveTime {
+    int32_t Player = 0;    // 1 or 2, the side that moved
+    int64_t BudgetMs = 0;  // the mover's time a move
+    double UsedMs = 0;     // from the question to the answer, on the wall clock
+    bool Forced = false;   // one legal move, or a decided game in the mover's score
+};
 
 struct TGameOutcome {
     int32_t Result = 0;  // 1 or 2 the winner, 3 a draw, 0 unfinished
@@ -25,6 +34,8 @@ struct TGameOutcome {
     bool ThreeTimes = false;  // unfinished by a position met three times
     std::string Cycle;        // the moves between the repetitions, "2:5 1:9 ..."
     TGameState Final;
+    std::vector<TMoveTime> Times;       // the timed players' moves
+    std::vector<TGameState> Positions;  // every position a player chose a move in
 };
 
 // Plays from `opening`, `first` as player 1 and `second` as player 2,

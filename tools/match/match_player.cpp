@@ -1,7 +1,10 @@
 #include "match_player.h"
 
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
+#include "engine_process.h"
 #include "level_choice.h"
 #include "master.h"
 
@@ -11,8 +14,8 @@ class TLevelPlayer final : public TMatchPlayer {
 public:
     explicit TLevelPlayer(int32_t depth) : depth_(depth) {}
 
-    int32_t Choose(const TGameState& state, const std::vector<TGameState>&) override {
-        return ChooseAtLevel(state, depth_).Cell;
+    int32_t Choose(const TMatchTurn& turn) override {
+        return ChooseAtLevel(turn.State, depth_).Cell;
     }
     std::string Name() const override { return "level " + std::to_string(depth_); }
 
@@ -24,8 +27,8 @@ class TRandomPlayer final : public TMatchPlayer {
 public:
     explicit TRandomPlayer(uint32_t seed) : random_(seed) {}
 
-    int32_t Choose(const TGameState& state, const std::vector<TGameState>&) override {
-        const std::vector<int32_t> cells = PlayableCells(state);
+    int32_t Choose(const TMatchTurn& turn) override {
+        const std::vector<int32_t> cells = PlayableCells(turn.State);
         if (cells.empty()) {
             return 0;
         }
@@ -39,16 +42,21 @@ private:
 
 class TMasterPlayer final : public TMatchPlayer {
 public:
-    TMasterPlayer(const TMasterLimits& limits, const TEvalWeights& weights, std::string name)
-        : limits_(limits), name_(std::move(name)) {
+    TMasterPlayer(const TMasterLimits& limits, const TEvalWeights& weights, std::size_t hashMb,
+                  std::string name)
+        : master_(hashMb), limits_(limits), name_(std::move(name)) {
         master_.SetWeights(weights);
     }
 
     void NewGame() override { master_.Clear(); }
-    int32_t Choose(const TGameState& state, const std::vector<TGameState>& earlier) override {
-        return master_.ChooseMove(state, earlier, limits_);
+    int32_t Choose(const TMatchTurn& turn) override {
+        return master_.ChooseMove(turn.State, turn.Earlier, limits_);
     }
     std::string Name() const override { return name_; }
+    int64_t BudgetMs() const override {
+        return limits_.TimeMs == TMasterLimits::kNoTimeLimit ? 0 : limits_.TimeMs;
+    }
+    int32_t LastScore() const override { return master_.LastInfo().Score; }
 
 private:
     TMaster master_;
@@ -56,27 +64,185 @@ private:
     std::string name_;
 };
 
-// "master:time=100,tuz=50,cells=10,row=5,quiescence=2": the limits and any
-// evaluation terms that differ from the master's own.
-std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::string& whole,
-                                         std::string& error) {
-    TMasterLimits limits;
-    limits.TimeMs = 1000;
-    TEvalWeights weights = TMaster().Weights();
-    std::istringstream list(options);
+// A program that speaks the engine protocol, asked `go movetime` or
+// `go depth` for every move. The handshake and the new game are each
+// closed by `isready`, so a program that does not know `uci` or
+// `ucinewgame` answers them with an error line and is still driven. Such a
+// program keeps its table from one game to the next, and the second game
+// of a pair begins where the first one did: it is started afresh for each
+// game instead, and made to think once (`go depth 1`) before the game, so
+// that making its table is not timed as a move.
+class TEnginePlayer final : public TMatchPlayer {
+public:
+    TEnginePlayer(const std::string& path, int64_t timeMs, int32_t depth,
+                  const std::vector<std::pair<std::string, std::string>>& options,
+                  std::string description)
+        : path_(path),
+          options_(options),
+          timeMs_(timeMs),
+          depth_(depth),
+          name_(std::move(description)) {
+        Start();
+        process_->Send("ucinewgame");
+        std::vector<std::string> lines;
+        Sync(&lines);
+        restartEachGame_ = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("error", 0) == 0;
+        });
+        if (restartEachGame_) {
+            WarmUp();
+        }
+    }
+
+    void NewGame() override {
+        if (!restartEachGame_) {
+            process_->Send("ucinewgame");
+            Sync(nullptr);
+        } else if (games_ > 0) {
+            process_.reset();
+            Start();
+            WarmUp();
+        }
+        ++games_;
+    }
+
+    int32_t Choose(const TMatchTurn& turn) override {
+        std::string position = "position start";
+        if (!turn.Moves.empty()) {
+            position += " moves";
+            for (const int32_t cell : turn.Moves) {
+                position += " " + std::to_string(cell);
+            }
+        }
+        process_->Send(position);
+        process_->Send(depth_ > 0 ? "go depth " + std::to_string(depth_)
+                                  : "go movetime " + std::to_string(timeMs_));
+        std::vector<std::string> lines;
+        std::string best;
+        const int64_t wait = depth_ > 0 ? 600'000 : timeMs_ * 10 + 5'000;
+        if (!process_->ReadUntil("bestmove", best, wait, &lines)) {
+            throw std::runtime_error(name_ + ": no bestmove" + Context(lines));
+        }
+        for (const std::string& line : lines) {
+            if (line.rfind("error", 0) == 0) {
+                throw std::runtime_error(name_ + ": " + line);
+            }
+            const std::size_t at = line.find(" score ");
+            if (line.rfind("info ", 0) == 0 && at != std::string::npos) {
+                score_ = std::atoi(line.c_str() + at + 7);
+            }
+        }
+        std::istringstream words(best);
+        std::string word;
+        int32_t cell = -1;
+        words >> word >> cell;
+        const TGameState& state = turn.State;
+        if (cell < 1 || cell > kRowCells || state.Cells[PlayerPit[state.ToMove][cell]] == 0) {
+            throw std::runtime_error(name_ + ": not a move here: " + best);
+        }
+        return cell;
+    }
+
+    std::string Name() const override { return id_.empty() ? name_ : name_ + " (" + id_ + ")"; }
+    int64_t BudgetMs() const override { return depth_ > 0 ? 0 : timeMs_; }
+    int32_t LastScore() const override { return score_; }
+
+private:
+    // Starts the program: the handshake, and the options.
+    void Start() {
+        process_ = std::make_unique<TEngineProcess>(path_);
+        if (!process_->Running()) {
+            throw std::runtime_error("cannot start " + path_);
+        }
+        process_->Send("uci");
+        std::vector<std::string> lines;
+        Sync(&lines);
+        for (const std::string& line : lines) {
+            if (line.rfind("id name ", 0) == 0) {
+                id_ = line.substr(8);
+            }
+        }
+        for (const auto& [name, value] : options_) {
+            process_->Send("setoption name " + name + " value " + value);
+        }
+        Sync(nullptr);
+    }
+
+    void WarmUp() {
+        std::string line;
+        process_->Send("position start");
+        process_->Send("go depth 1");
+        if (!process_->ReadUntil("bestmove", line, 30'000)) {
+            throw std::runtime_error(name_ + ": no bestmove to go depth 1");
+        }
+    }
+
+    // Waits for `readyok` after `isready`, keeping the lines before it.
+    void Sync(std::vector<std::string>* lines) {
+        std::string line;
+        process_->Send("isready");
+        if (!process_->ReadUntil("readyok", line, 30'000, lines)) {
+            throw std::runtime_error(name_ + ": no readyok");
+        }
+    }
+
+    static std::string Context(const std::vector<std::string>& lines) {
+        return lines.empty() ? std::string() : " after '" + lines.back() + "'";
+    }
+
+    std::string path_;
+    std::vector<std::pair<std::string, std::string>> options_;
+    std::unique_ptr<TEngineProcess> process_;
+    bool restartEachGame_ = false;
+    int32_t games_ = 0;
+    int64_t timeMs_;
+    int32_t depth_;
+    std::string name_;
+    std::string id_;
+    int32_t score_ = 0;
+};
+
+using TOptionList = std::vector<std::pair<std::string, std::string>>;
+
+// "a=1,b=x": the pairs in order, or false with `error` set.
+bool SplitOptions(const std::string& text, TOptionList& options, std::string& error) {
+    std::istringstream list(text);
     std::string option;
     while (std::getline(list, option, ',')) {
         const auto equals = option.find('=');
         if (equals == std::string::npos) {
-            error = "an option of the master needs a value: " + option;
-            return nullptr;
+            error = "an option needs a value: " + option;
+            return false;
         }
-        const std::string key = option.substr(0, equals);
+        options.emplace_back(option.substr(0, equals), option.substr(equals + 1));
+    }
+    return true;
+}
+
+bool ToNumber(const std::string& key, const std::string& text, int64_t& value, std::string& error) {
+    try {
+        std::size_t used = 0;
+        value = std::stoll(text, &used);
+        if (used == text.size()) {
+            return true;
+        }
+    } catch (...) {
+    }
+    error = "not a number: " + key + "=" + text;
+    return false;
+}
+
+// "master:time=100,tuz=50,cells=10,row=5,quiescence=2,threads=2": the
+// limits and any evaluation terms that differ from the master's own.
+std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t defaultTimeMs,
+                                         const std::string& whole, std::string& error) {
+    TMasterLimits limits;
+    limits.TimeMs = defaultTimeMs;
+    TEvalWeights weights = TMaster(1).Weights();
+    int64_t hashMb = 64;
+    for (const auto& [key, text] : options) {
         int64_t value = 0;
-        try {
-            value = std::stoll(option.substr(equals + 1));
-        } catch (...) {
-            error = "not a number: " + option;
+        if (!ToNumber(key, text, value, error)) {
             return nullptr;
         }
         if (key == "time") {
@@ -84,12 +250,20 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::
         } else if (key == "depth") {
             limits.MaxDepth = static_cast<int32_t>(value);
             limits.TimeMs = TMasterLimits::kNoTimeLimit;
+        } else if (key == "hash") {
+            hashMb = value;
         } else if (key == "tuz") {
             weights.HeldTuz = static_cast<int32_t>(value);
         } else if (key == "cells") {
             weights.NonEmptyCell = static_cast<int32_t>(value);
         } else if (key == "row") {
             weights.RowBall = static_cast<int32_t>(value);
+        } else if (key == "tuzboard") {
+            weights.TuzOnBoard = static_cast<int32_t>(value);
+        } else if (key == "odd") {
+            weights.OddCell = static_cast<int32_t>(value);
+        } else if (key == "threads") {
+            limits.Threads = static_cast<int32_t>(value);
         } else if (key == "traps") {
             limits.SetTraps = value != 0;
         } else if (key == "quiescence") {
@@ -99,27 +273,68 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const std::string& options, const std::
             return nullptr;
         }
     }
-    return std::make_unique<TMasterPlayer>(limits, weights, whole);
+    return std::make_unique<TMasterPlayer>(limits, weights, static_cast<std::size_t>(hashMb),
+                                           whole);
+}
+
+// "engine:path=/usr/bin/x,time=100,threads=2,hash=64".
+std::unique_ptr<TMatchPlayer> MakeEngine(const TOptionList& options, int64_t defaultTimeMs,
+                                         const std::string& whole, std::string& error) {
+    std::string path;
+    int64_t timeMs = defaultTimeMs;
+    int64_t depth = 0;
+    TOptionList engineOptions;
+    for (const auto& [key, text] : options) {
+        int64_t value = 0;
+        if (key == "path") {
+            path = text;
+        } else if (key == "time" || key == "depth") {
+            if (!ToNumber(key, text, value, error)) {
+                return nullptr;
+            }
+            (key == "time" ? timeMs : depth) = value;
+        } else if (key == "threads" || key == "hash") {
+            engineOptions.emplace_back(key == "threads" ? "Threads" : "Hash", text);
+        } else {
+            error = "unknown option of an engine: " + key;
+            return nullptr;
+        }
+    }
+    if (path.empty()) {
+        error = "an engine needs path=PROGRAM: " + whole;
+        return nullptr;
+    }
+    try {
+        return std::make_unique<TEnginePlayer>(path, timeMs, static_cast<int32_t>(depth),
+                                               engineOptions, whole);
+    } catch (const std::runtime_error& fault) {
+        error = fault.what();
+        return nullptr;
+    }
 }
 
 }  // namespace
 
 std::unique_ptr<TMatchPlayer> MakePlayer(const std::string& description, uint32_t seed,
-                                         std::string& error) {
+                                         int64_t defaultTimeMs, std::string& error) {
     if (description == "level1" || description == "level3" || description == "level5") {
         return std::make_unique<TLevelPlayer>(description.back() - '0');
     }
     if (description == "random") {
         return std::make_unique<TRandomPlayer>(seed);
     }
-    const std::string prefix = "master";
-    if (description.compare(0, prefix.size(), prefix) == 0) {
-        std::string options = description.substr(prefix.size());
-        if (!options.empty() && options[0] != ':') {
-            error = "unknown player: " + description;
-            return nullptr;
-        }
-        return MakeMaster(options.empty() ? "" : options.substr(1), description, error);
+    const std::size_t colon = description.find(':');
+    const std::string kind = description.substr(0, colon);
+    TOptionList options;
+    if (colon != std::string::npos &&
+        !SplitOptions(description.substr(colon + 1), options, error)) {
+        return nullptr;
+    }
+    if (kind == "master") {
+        return MakeMaster(options, defaultTimeMs, description, error);
+    }
+    if (kind == "engine") {
+        return MakeEngine(options, defaultTimeMs, description, error);
     }
     error = "unknown player: " + description;
     return nullptr;

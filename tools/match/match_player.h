@@ -1,5 +1,6 @@
 // The players a match can set against each other: the computer's levels
-// 1, 3 and 5, the master at a time or a depth, and a random mover.
+// 1, 3 and 5, the master at a time or a depth, a random mover, and any
+// program that speaks the engine protocol.
 #pragma once
 
 #include <cstdint>
@@ -10,18 +11,34 @@
 
 #include "game_state.h"
 
+// What a player is asked to move in.
+struct TMatchTurn {
+    const TGameState& State;
+    const std::vector<TGameState>& Earlier;  // the game's positions before State
+    const std::vector<int32_t>& Moves;       // every cell played from the start, 0 a pass
+};
+
 class TMatchPlayer {
 public:
     virtual ~TMatchPlayer() = default;
     // Called before every game.
     virtual void NewGame() {}
-    // A non-empty cell number of the side to move; `earlier` holds the
-    // game's positions before `state`.
-    virtual int32_t Choose(const TGameState& state, const std::vector<TGameState>& earlier) = 0;
+    // A non-empty cell number of the side to move. A player that cannot
+    // answer (an engine program that died or broke the protocol) throws
+    // std::runtime_error.
+    virtual int32_t Choose(const TMatchTurn& turn) = 0;
     virtual std::string Name() const = 0;
+    // The thinking time a move is given, 0 for a player without a clock.
+    virtual int64_t BudgetMs() const { return 0; }
+    // The last move's score for the mover, hundredths of a ball, as the
+    // player reported it (0 when it reports none): a decided game is worth
+    // nearly TMaster::kMateScore.
+    virtual int32_t LastScore() const { return 0; }
 };
 
 // Makes a player from its description (see the tool's --help), or returns
-// nullptr and writes the reason to `error`. `seed` seeds a random player.
+// nullptr and writes the reason to `error`. `seed` seeds a random player;
+// `defaultTimeMs` is the thinking time of a master or an engine that does
+// not give its own.
 std::unique_ptr<TMatchPlayer> MakePlayer(const std::string& description, uint32_t seed,
-                                         std::string& error);
+                                         int64_t defaultTimeMs, std::string& error);
