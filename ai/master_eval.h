@@ -26,7 +26,7 @@ struct TEvalWeights {
     // Per ball of the side to move's biggest capture (or claim) less the
     // opponent's, were it his turn: the threats on the board.
     int32_t Threat = 0;
-    int32_t QuiescencePlies = 2;  // captures played out this far beyond the horizon
+    int32_t QuiescencePlies = 8;  // captures played out this far beyond the horizon
 };
 
 // What the evaluation weighs, counted from the side to move: each is the
