@@ -1,6 +1,8 @@
 #include "master_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -19,6 +21,9 @@ constexpr int32_t kCaptureOrder = 1 << 24;
 // half-move shallower first: captures, claims and killers never are.
 constexpr int32_t kFirstReducedDepth = 3;
 constexpr int32_t kFirstReducedMove = 3;
+// How much shallower a late quiet move is first searched: the deeper the
+// node and the later the move, the more, as ln(depth) ln(index) / 2.
+constexpr double kReductionDivisor = 2.0;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
@@ -172,9 +177,25 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32
     return count;
 }
 
-bool TMasterSearch::MayReduce(const TChild& child, int32_t index, int32_t depth) const {
-    return reduce_ && depth >= kFirstReducedDepth && index >= kFirstReducedMove &&
-           child.Order < kCaptureOrder - 2;
+int32_t TMasterSearch::Reduction(const TChild& child, int32_t index, int32_t depth,
+                                 bool narrow) const {
+    if (!reduce_ || depth < kFirstReducedDepth || index < kFirstReducedMove ||
+        child.Order >= kCaptureOrder - 2) {
+        return 0;
+    }
+    static const auto table = [] {
+        std::array<std::array<int32_t, 9>, kMaxPly> reductions{};
+        for (int32_t d = 1; d < kMaxPly; ++d) {
+            for (int32_t i = 1; i < 9; ++i) {
+                const double r = std::log(d) * std::log(i + 1) / kReductionDivisor;
+                reductions[d][i] = std::max(1, static_cast<int32_t>(r + 0.5));
+            }
+        }
+        return reductions;
+    }();
+    // On the expected line (a full window) one half-move less.
+    const int32_t r = table[std::min(depth, kMaxPly - 1)][index] - (narrow ? 0 : 1);
+    return std::clamp(r, 0, depth - 1);
 }
 
 void TMasterSearch::NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply) {
@@ -279,8 +300,9 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
                 // have to be shown no better, with a null window. A late
                 // quiet move is first shown so one half-move shallower.
                 score = alpha + 1;
-                if (MayReduce(children[i], i, depth)) {
-                    score = SearchChild(child, mover, depth - 1, alpha, alpha + 1, ply);
+                const int32_t reduction = Reduction(children[i], i, depth, beta - alpha == 1);
+                if (reduction > 0) {
+                    score = SearchChild(child, mover, depth - reduction, alpha, alpha + 1, ply);
                 }
                 if (score > alpha && !aborted_) {
                     score = SearchChild(child, mover, depth, alpha, alpha + 1, ply);

@@ -82,7 +82,9 @@ private:
     // and history.
     int32_t MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
                          TChild* children) const;
-    bool MayReduce(const TChild& child, int32_t index, int32_t depth) const;
+    // Half-moves a late quiet move is first searched shallower, 0 for none;
+    // `narrow` when the node's window is a null window.
+    int32_t Reduction(const TChild& child, int32_t index, int32_t depth, bool narrow) const;
     void NoteCutoff(int32_t player, int32_t number, int32_t depth, int32_t ply);
     // One iteration at the root; false when it was stopped before its end,
     // with `best` then holding the best of the moves it finished.
