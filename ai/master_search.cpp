@@ -27,6 +27,9 @@ constexpr double kReductionDivisor = 2.0;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
+// Near the horizon, in a null window, a quiet move is not searched when the
+// static value with this margin (by depth) still falls short of alpha.
+constexpr int32_t kFutilityMargin[3] = {0, 250, 600};
 constexpr int32_t kFirstAspirationDepth = 4;
 constexpr int32_t kAspirationWindow = 60;
 // Traps: looked for when the search sees the side to move at least ten
@@ -286,9 +289,15 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
         cutoff = alpha >= beta;
     }
     if (!cutoff && !aborted_) {
+        const bool futile = reduce_ && depth <= 2 && beta - alpha == 1 &&
+                            std::abs(alpha) < kWinThreshold &&
+                            Evaluate(state, weights_) + kFutilityMargin[depth] <= alpha;
         TChild children[9];
         const int32_t count = MakeChildren(state, tableMove, ply, children);
         for (int32_t i = 0; i < count; ++i) {
+            if (futile && bestMove != 0 && children[i].Order < kCaptureOrder - 2) {
+                continue;
+            }
             // Played only now: a refutation spares the moves after it.
             TGameState child = state;
             PlayStateMove(child, children[i].Number);
