@@ -17,13 +17,14 @@ constexpr int32_t kDeepestIteration = 120;
 // millisecond or so, so that a search ends close to its time.
 constexpr int32_t kNodesBetweenChecks = 512;
 constexpr int32_t kCaptureOrder = 1 << 24;
-// Quiet moves after the first few, in nodes this deep, are searched one
-// half-move shallower first: captures, claims and killers never are.
+// Quiet moves after the first few, in nodes this deep, are searched
+// shallower first: captures, claims and killers never are. The deeper the
+// node and the later the move, the more: ln(depth) ln(index) / 2
+// half-moves, at least one.
 constexpr int32_t kFirstReducedDepth = 3;
 constexpr int32_t kFirstReducedMove = 3;
-// How much shallower a late quiet move is first searched: the deeper the
-// node and the later the move, the more, as ln(depth) ln(index) / 2.
 constexpr double kReductionDivisor = 2.0;
+constexpr int32_t kReductionDepths = 64;
 // Positions just above the horizon are the most numerous and the cheapest
 // to search again: a table probe, a cache miss, costs them more than it saves.
 constexpr int32_t kFirstTableDepth = 2;
@@ -40,6 +41,22 @@ constexpr int32_t kTrapScore = -1000;
 constexpr int32_t kTrapRisk = 300;
 constexpr int32_t kTrapGain = 300;
 constexpr int32_t kNaturalDepth = 5;
+
+using TReductions = std::array<std::array<int32_t, kRowCells>, kReductionDepths>;
+
+const TReductions& Reductions() {
+    static const TReductions table = [] {
+        TReductions reductions{};
+        for (int32_t depth = 1; depth < kReductionDepths; ++depth) {
+            for (int32_t index = 1; index < kRowCells; ++index) {
+                const double r = std::log(depth) * std::log(index + 1) / kReductionDivisor;
+                reductions[depth][index] = std::max(1, static_cast<int32_t>(r + 0.5));
+            }
+        }
+        return reductions;
+    }();
+    return table;
+}
 
 int32_t BaseSum(const TGameState& state) {
     return state.Bases[1] + state.Bases[2];
@@ -186,18 +203,8 @@ int32_t TMasterSearch::Reduction(const TChild& child, int32_t index, int32_t dep
         child.Order >= kCaptureOrder - 2) {
         return 0;
     }
-    static const auto table = [] {
-        std::array<std::array<int32_t, 9>, kMaxPly> reductions{};
-        for (int32_t d = 1; d < kMaxPly; ++d) {
-            for (int32_t i = 1; i < 9; ++i) {
-                const double r = std::log(d) * std::log(i + 1) / kReductionDivisor;
-                reductions[d][i] = std::max(1, static_cast<int32_t>(r + 0.5));
-            }
-        }
-        return reductions;
-    }();
     // On the expected line (a full window) one half-move less.
-    const int32_t r = table[std::min(depth, kMaxPly - 1)][index] - (narrow ? 0 : 1);
+    const int32_t r = Reductions()[std::min(depth, kReductionDepths - 1)][index] - (narrow ? 0 : 1);
     return std::clamp(r, 0, depth - 1);
 }
 
@@ -307,7 +314,7 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
             } else {
                 // The first move is most often the best: the others only
                 // have to be shown no better, with a null window. A late
-                // quiet move is first shown so one half-move shallower.
+                // quiet move is first shown so shallower.
                 score = alpha + 1;
                 const int32_t reduction = Reduction(children[i], i, depth, beta - alpha == 1);
                 if (reduction > 0) {
