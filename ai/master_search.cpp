@@ -256,7 +256,13 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     }
     selDepth_ = std::max(selDepth_, ply);
     if (depth <= 0) {
-        return HorizonValue(state, weights_, ply, alpha, beta, nodes_, &selDepth_);
+        // The captures played out past the horizon count towards the next
+        // look at the clock: in a position full of them one horizon can
+        // cost more than hundreds of nodes above it.
+        const int64_t before = nodes_;
+        const int32_t value = HorizonValue(state, weights_, ply, alpha, beta, nodes_, &selDepth_);
+        countdown_ -= static_cast<int32_t>(std::min<int64_t>(nodes_ - before, kNodesBetweenChecks));
+        return value;
     }
     int32_t tableMove = 0;
     TTableEntry entry;
