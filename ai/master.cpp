@@ -27,6 +27,7 @@ int32_t TMaster::ChooseMove(const TGameState& state, const std::vector<TGameStat
     helperLimits.MaxDepth = 0;
     helperLimits.MultiPv = 1;
     TSearchShared shared;
+    shared.CallerStop = limits.Stop;
     std::vector<std::unique_ptr<TMasterSearch>> searches;
     std::vector<std::thread> threads;
     for (int32_t helper = 1; helper <= helpers; ++helper) {
