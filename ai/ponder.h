@@ -16,6 +16,11 @@
 #include "game_state.h"
 #include "master.h"
 
+// The longest a search on the opponent's time goes on, for its limits:
+// long past what a person takes over a move, short enough that a window
+// left alone does not keep a processor busy for long.
+constexpr int64_t kLongestPonderMs = 60'000;
+
 class TPonder {
 public:
     // Searches with `master`, which must outlive this object and which no
