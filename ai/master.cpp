@@ -4,6 +4,7 @@
 
 #include "master_search.h"
 #include "transposition_table.h"
+#include "zobrist.h"
 
 TMaster::TMaster(std::size_t tableMegabytes)
     : table_(std::make_unique<TTranspositionTable>(tableMegabytes)) {}
@@ -27,6 +28,7 @@ int32_t TMaster::ChooseMove(const TGameState& state, const std::vector<TGameStat
     helperLimits.MaxDepth = 0;
     helperLimits.MultiPv = 1;
     TSearchShared shared;
+    shared.CallerStop = limits.Stop;
     std::vector<std::unique_ptr<TMasterSearch>> searches;
     std::vector<std::thread> threads;
     for (int32_t helper = 1; helper <= helpers; ++helper) {
@@ -44,6 +46,15 @@ int32_t TMaster::ChooseMove(const TGameState& state, const std::vector<TGameStat
     }
     info_.Nodes = shared.Nodes.load();
     return move;
+}
+
+int32_t TMaster::StoredMove(const TGameState& state) const {
+    TTableEntry entry;
+    if (!table_->Find(ZobristKey(state), entry) || entry.Move < 1 || entry.Move > kRowCells ||
+        state.Cells[PlayerPit[state.ToMove][entry.Move]] == 0) {
+        return 0;
+    }
+    return entry.Move;
 }
 
 void TMaster::Clear() {

@@ -92,6 +92,10 @@ public:
 
     // What the last ChooseMove found.
     const TSearchInfo& LastInfo() const { return info_; }
+    // The move the table keeps as best for the side to move of `state`, 0
+    // when it keeps none: after a search, for the position after its move,
+    // the reply its principal variation expects.
+    int32_t StoredMove(const TGameState& state) const;
     // Forgets what earlier searches learnt (for a new game).
     void Clear();
     std::size_t TableMegabytes() const;

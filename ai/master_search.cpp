@@ -136,6 +136,9 @@ bool TMasterSearch::TimeIsUp() {
     }
     if (limits_.Stop != nullptr && limits_.Stop->load(std::memory_order_relaxed)) {
         aborted_ = true;
+    } else if (shared_ != nullptr && shared_->CallerStop != nullptr &&
+               shared_->CallerStop->load(std::memory_order_relaxed)) {
+        aborted_ = true;
     } else if (limits_.TimeMs > 0 && MillisecondsSince(started_) >= deadlineMs_) {
         aborted_ = true;
     }

@@ -21,6 +21,9 @@
 struct TSearchShared {
     std::atomic<int64_t> Nodes{0};      // of every thread, added now and then
     std::atomic<int32_t> MainDepth{0};  // the main search's iteration under way
+    // The caller's stop flag, which the helpers watch as well: told to
+    // stop, every thread returns at once, not one after the other.
+    const std::atomic<bool>* CallerStop = nullptr;
     // The deepest iteration a helper finished, and what it found.
     std::mutex Lock;
     int32_t HelperDepth = 0;

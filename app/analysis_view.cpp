@@ -47,11 +47,13 @@ void TForm1::AnalyseClick() {
     std::vector<TMoveRecord> moves(game_.History().begin() + 1,
                                    game_.History().begin() + game_.MoveTop());
     const int32_t serial = ++analysisSerial_;
+    StopPondering();
     try {
         analysing_ = std::make_unique<TAnalysisJob>(std::move(moves), limits, this);
     } catch (const std::exception&) {
         ShowNotice(this, ProgramTitle,
                    [] { return tr("Анализ начать не удалось: системе не хватает ресурсов."); });
+        UpdatePondering();
         return;
     }
     // Queued: the job is destroyed here, never inside its own signal.
@@ -73,6 +75,7 @@ void TForm1::FinishAnalysis(int32_t serial) {
         analysed_ = TAnalysedGame{job->Moves(), std::move(*result)};
     }
     PresentGame();
+    UpdatePondering();
 }
 
 void TForm1::ShowAnalysisOfGame() {

@@ -27,6 +27,7 @@ void TForm1::CellClick(TCell* view) {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     // A click on an earlier position shown for review plays on from there.
     if (game_.Reviewed() >= 0 && !ContinueFromReview(view)) {
         return;
@@ -118,6 +119,7 @@ void TForm1::mnBackClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     ReturnToLive();
     // The game forgets the move only once the board has taken it back.
     if (Board->UndoMove(game_.History()[static_cast<size_t>(game_.Moves())])) {
@@ -130,6 +132,7 @@ void TForm1::mnRedoClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     ReturnToLive();
     const TMoveRecord next = *game_.NextRedo();
     // A finished board stays finished while its moves are played again; the
@@ -184,6 +187,7 @@ void TForm1::HintClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     ReturnToLive();  // the hint is for the game, not for a reviewed position
     std::optional<int32_t> cell;
     {

@@ -49,6 +49,7 @@ void TForm1::OpenClick() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     if (!ConfirmEndOfGame()) {
         return;
     }
@@ -67,6 +68,7 @@ bool TForm1::OpenGameFile(const QString& path) {
         return false;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     return ConfirmEndOfGame() && LoadGameFile(path);
 }
 

@@ -23,11 +23,13 @@ void TForm1::MovesChanged(int32_t first) {
         lvRep->clearSelection();
     }
     PresentGame();
+    UpdatePondering();
 }
 
 void TForm1::StateChanged() {
     KeepGame();
     PresentGame();
+    UpdatePondering();
 }
 
 // While a move or a take-back is shown, the list and the title wait for

@@ -1,5 +1,6 @@
-// The window's menu: its items, the way of play, the computer's level and
-// the master's thinking time, and remembering the choices between runs.
+// The window's menu: its items, the way of play, the computer's level, the
+// master's thinking time, its thinking on the person's time and its
+// threads, and remembering the choices between runs.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -27,6 +28,8 @@ constexpr int64_t kDefaultMoveTimeMs = 1000;
 
 const QString kLevelKey = QStringLiteral("level");
 const QString kMoveTimeKey = QStringLiteral("moveTimeMs");
+const QString kPonderKey = QStringLiteral("ponder");
+const QString kThreadsKey = QStringLiteral("threads");
 
 }  // namespace
 
@@ -58,6 +61,10 @@ void TForm1::BuildMenu() {
         levels->addAction(level);
     }
     AddMoveTimeMenu(N1);
+    mnPonder = N1->addAction(QString(), this, [this](bool on) { PonderClick(on); });
+    mnPonder->setCheckable(true);
+    mnPonder->setChecked(ponderOn_);
+    AddThreadsMenu(N1);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
 
@@ -87,6 +94,8 @@ void TForm1::RetranslateMenu() {
     for (size_t i = 0; i < kMoveTimes.size(); ++i) {
         MoveTimes[i]->setText(tr(kMoveTimes[i].Caption));
     }
+    mnPonder->setText(tr("Думать в ваше время"));
+    mnThreads->setTitle(tr("Ядра процессора"));
     N7->setText(tr("Выход"));
     N2->setTitle(tr("Справка"));
     mnRules->setText(tr("Справка"));
@@ -106,6 +115,21 @@ void TForm1::AddMoveTimeMenu(QMenu* game) {
         item->setChecked(ms == kDefaultMoveTimeMs);
         group->addAction(item);
         MoveTimes.push_back(item);
+    }
+}
+
+// 1 to the number of cores; the items' texts are their numbers alone.
+void TForm1::AddThreadsMenu(QMenu* game) {
+    mnThreads = game->addMenu(QString());
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (int32_t threads = 1; threads <= MaxMasterThreads(); ++threads) {
+        QAction* item = mnThreads->addAction(QString::number(threads), this,
+                                             [this, threads] { ThreadsClick(threads); });
+        item->setCheckable(true);
+        item->setChecked(threads == MasterThreads);
+        group->addAction(item);
+        ThreadItems.push_back(item);
     }
 }
 
@@ -160,6 +184,26 @@ void TForm1::MoveTimeClick(int64_t ms) {
     }
 }
 
+void TForm1::PonderClick(bool on) {
+    ponderOn_ = on;
+    mnPonder->setChecked(on);
+    RememberChoice(kPonderKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    UpdatePondering();
+}
+
+// Only the counts of the menu are taken. The pondering goes on with the new
+// count from what it stored.
+void TForm1::ThreadsClick(int32_t threads) {
+    if (threads < 1 || threads > static_cast<int32_t>(ThreadItems.size())) {
+        return;
+    }
+    MasterThreads = threads;
+    ThreadItems[static_cast<size_t>(threads - 1)]->setChecked(true);
+    RememberChoice(kThreadsKey, QString::number(threads));
+    StopPondering();
+    UpdatePondering();
+}
+
 void TForm1::RestoreChoices() {
     const QSettings settings;
     ELevel level = game_.Level();
@@ -170,6 +214,13 @@ void TForm1::RestoreChoices() {
     const qlonglong ms = settings.value(kMoveTimeKey).toLongLong(&valid);
     if (valid) {
         MoveTimeClick(ms);
+    }
+    if (settings.contains(kPonderKey)) {
+        PonderClick(settings.value(kPonderKey).toBool());
+    }
+    const int threads = settings.value(kThreadsKey).toInt(&valid);
+    if (valid) {
+        ThreadsClick(threads);
     }
     rememberChoices_ = true;
 }

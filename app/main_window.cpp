@@ -39,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+    ponder_.reset();  // joins its thread
     StopAnalysis();
     qApp->removeEventFilter(this);
     Help.Command(THelpSystem::kQuit, 0);
@@ -87,6 +88,7 @@ void TForm1::N8Click() {
         return;
     }
     ScopedFlag busy(working_, [this] { FinishWork(); });
+    StopPondering();
     const ScopedFlag asking(askingNewGame_);
     if (!AskYesNo(
             this, [] { return tr("Игра"); },
@@ -109,6 +111,7 @@ void TForm1::StartNewGame() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!closeConfirmed_) {
+        StopPondering();
         bool yes = false;
         {
             // Input handled in the pass that answers the question, before it
@@ -121,6 +124,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
         if (!yes) {
             event->ignore();
+            UpdatePondering();
             return;
         }
         if (working_) {
@@ -148,6 +152,17 @@ void TForm1::FinishWork() {
         return;
     }
     StartPendingNewGame();
+    UpdatePondering();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    UpdatePondering();
+}
+
+void TForm1::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    StopPondering();
 }
 
 // The window was hidden when the close was confirmed, so closing it now

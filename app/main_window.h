@@ -11,7 +11,9 @@
 // the middle of that work; `working_` holds off every click, take-back
 // and new game until the running work has finished. Only the master's
 // thinking gives way to a new game: it is stopped, and the new game
-// follows.
+// follows. Against the master, while the window rests on the person's
+// turn, the master thinks on the person's time (TPonder): every command
+// that changes or may change the game stops it first.
 #pragma once
 
 #include <QMainWindow>
@@ -27,6 +29,7 @@
 #include "help_window.h"
 #include "master_job.h"
 #include "message_boxes.h"
+#include "ponder.h"
 #include "window_title.h"
 
 class QAction;
@@ -84,6 +87,18 @@ public:
     void RestoreChoices();
     // True while the master thinks for a reply or a hint.
     bool Thinking() const { return thinking_ != nullptr; }
+    // Threads of the master's search, one of the menu's 1..MaxMasterThreads().
+    int32_t MasterThreads = DefaultMasterThreads();
+    void ThreadsClick(int32_t threads);
+    static int32_t MaxMasterThreads();      // the processor's cores, at least 1
+    static int32_t DefaultMasterThreads();  // all cores but one, at least 1
+    // Thinking on the person's time, switched by the menu's item.
+    void PonderClick(bool on);
+    bool PonderOn() const { return ponderOn_; }
+    // True while the master thinks on the person's time. Never with a
+    // stand-in for the master (MasterSearch): it has no table to warm.
+    bool Pondering() const { return ponder_ && ponder_->Running(); }
+    const TPonder* Ponder() const { return ponder_.get(); }
 
     // Move history: files `player`'s move from the record's start cell and
     // shows it; takes the last filed move back.
@@ -148,7 +163,9 @@ public:
     QAction* MasterLevel = nullptr;
     QAction* mnHint = nullptr;
     QAction* mnAnalyse = nullptr;
-    std::vector<QAction*> MoveTimes;  // "Время на ход", in menu order
+    std::vector<QAction*> MoveTimes;    // "Время на ход", in menu order
+    QAction* mnPonder = nullptr;        // "Думать в ваше время"
+    std::vector<QAction*> ThreadItems;  // "Ядра процессора": 1, 2, … in menu order
     QAction* N7 = nullptr;
     QAction* mnRules = nullptr;
     QAction* N3 = nullptr;
@@ -160,6 +177,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -173,6 +192,7 @@ private:
     // The menu (main_menu.cpp).
     void BuildMenu();
     void AddMoveTimeMenu(QMenu* game);
+    void AddThreadsMenu(QMenu* game);
     void ChooseLevel(ELevel level);
     void ShowChoices();
     void RememberChoice(const QString& key, const QString& value) const;
@@ -214,6 +234,12 @@ private:
     bool MayInterruptWork() const;
     void InterruptForNewGame();
     void StartPendingNewGame();
+    TMaster& Master();
+    // Thinking on the person's time: started, kept or stopped to match the
+    // window's state after every change; stopped at once by the commands.
+    bool MayPonder() const;
+    void UpdatePondering();
+    void StopPondering();
 
     // The analysis (analysis_view.cpp).
     void StopAnalysis();
@@ -233,12 +259,13 @@ private:
     void FinishInterruptedReply();
     void StoreSettings() const;
 
-    QMenu* N1 = nullptr;      // "Игра"
-    QMenu* N2 = nullptr;      // "Справка"
-    QMenu* N4 = nullptr;      // "Уровень компьютера"
-    QMenu* N5 = nullptr;      // "Время на ход"
-    QMenu* N6 = nullptr;      // "Язык"
-    TTitleState shownTitle_;  // what the title says, for saying it in another language
+    QMenu* N1 = nullptr;         // "Игра"
+    QMenu* N2 = nullptr;         // "Справка"
+    QMenu* N4 = nullptr;         // "Уровень компьютера"
+    QMenu* N5 = nullptr;         // "Время на ход"
+    QMenu* N6 = nullptr;         // "Язык"
+    QMenu* mnThreads = nullptr;  // "Ядра процессора"
+    TTitleState shownTitle_;     // what the title says, for saying it in another language
 
     TGame game_;
     int32_t staleRowsFrom_ = INT_MAX;  // the list's rows from this move on wait to be shown
@@ -260,9 +287,11 @@ private:
     bool rulesEndSaid_ = false;  // the end by the rules of an opened game was said
 
     std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
-    TMasterJob* thinking_ = nullptr;   // the running search, owned by ThinkAsMaster
-    bool askingNewGame_ = false;       // the new-game question is up
-    bool newGamePending_ = false;      // answered Yes during thinking: starts when work ends
+    std::unique_ptr<TPonder> ponder_;  // after the master, which it uses: it goes first
+    bool ponderOn_ = true;
+    TMasterJob* thinking_ = nullptr;  // the running search, owned by ThinkAsMaster
+    bool askingNewGame_ = false;      // the new-game question is up
+    bool newGamePending_ = false;     // answered Yes during thinking: starts when work ends
     bool rememberChoices_ = false;
 
     // Key presses whose shortcut has run and whose travel up to the parents

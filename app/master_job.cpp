@@ -5,11 +5,12 @@
 #include <utility>
 
 TMasterJob::TMasterJob(TMoveSearch search, TGameState state, std::vector<TGameState> earlier,
-                       int64_t timeMs)
+                       int64_t timeMs, int32_t threads)
     : search_(std::move(search)),
       state_(state),
       earlier_(std::move(earlier)),
       timeMs_(timeMs),
+      threads_(threads),
       thread_([this] { Run(); }) {}
 
 TMasterJob::~TMasterJob() {
@@ -21,6 +22,7 @@ TMasterJob::~TMasterJob() {
 void TMasterJob::Run() {
     TMasterLimits limits;
     limits.TimeMs = timeMs_;
+    limits.Threads = threads_;
     limits.Stop = &stop_;
     int32_t cell = 0;
     try {

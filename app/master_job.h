@@ -27,7 +27,7 @@ class TMasterJob : public QObject {
     Q_OBJECT
 public:
     TMasterJob(TMoveSearch search, TGameState state, std::vector<TGameState> earlier,
-               int64_t timeMs);
+               int64_t timeMs, int32_t threads = 1);
     ~TMasterJob() override;
     TMasterJob(const TMasterJob&) = delete;
     TMasterJob& operator=(const TMasterJob&) = delete;
@@ -50,6 +50,7 @@ private:
     TGameState state_;
     std::vector<TGameState> earlier_;
     int64_t timeMs_;
+    int32_t threads_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> answered_{false};
     std::atomic<int32_t> cell_{0};

@@ -1,14 +1,20 @@
 // How fast and how deep the master searches: nodes per second at a fixed
 // depth on one and two threads, the time to a depth on one and two threads
 // (their ratio is the second thread's speed-up), and the depth it completes
-// from the start position within 0.1 s, 1 s and 10 s.
+// from the start position within 0.1 s, 1 s and 10 s; and how soon a
+// search pondering on the opponent's time stops.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "master.h"
+#include "ponder.h"
 #include "tables.h"
 
 namespace {
@@ -146,6 +152,44 @@ BENCHMARK(BM_DepthInTime)
     ->Args({10000, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// How long the person's move waits for the pondering to stop: Stop() from
+// a search under way (20 ms into it) to its thread joined, helpers
+// included; the median, the 90th percentile and the longest of the stops.
+// On a loaded machine the wait is mostly the search thread's wait for a
+// processor to see its flag on. Argument: the threads.
+void BM_PonderStop(benchmark::State& bench) {
+    TMaster master(64);
+    TPonder ponder(master);
+    TMasterLimits limits;
+    limits.TimeMs = TMasterLimits::kNoTimeLimit;
+    limits.Threads = static_cast<int32_t>(bench.range(0));
+    std::vector<double> stopsUs;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        ponder.Start(MiddleGame(), {}, limits);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        bench.ResumeTiming();
+        const auto asked = std::chrono::steady_clock::now();
+        ponder.Stop();
+        const std::chrono::duration<double, std::micro> waited =
+            std::chrono::steady_clock::now() - asked;
+        stopsUs.push_back(waited.count());
+    }
+    std::sort(stopsUs.begin(), stopsUs.end());
+    const auto at = [&stopsUs](double share) {
+        return stopsUs[static_cast<std::size_t>(share * static_cast<double>(stopsUs.size() - 1))];
+    };
+    bench.counters["median_us"] = at(0.5);
+    bench.counters["p90_us"] = at(0.9);
+    bench.counters["longest_us"] = stopsUs.back();
+}
+BENCHMARK(BM_PonderStop)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -626,6 +626,14 @@ In the file play goes on, and its moves are shown as they were written.</transla
         <source>Анализ партии	Ctrl+A</source>
         <translation>Analyse the game	Ctrl+A</translation>
     </message>
+    <message>
+        <source>Думать в ваше время</source>
+        <translation>Think on your time</translation>
+    </message>
+    <message>
+        <source>Ядра процессора</source>
+        <translation>Processor cores</translation>
+    </message>
 </context>
 <context>
     <name>TitleTexts</name>

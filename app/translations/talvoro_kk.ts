@@ -626,6 +626,14 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <source>Анализ партии	Ctrl+A</source>
         <translation>Ойынды талдау	Ctrl+A</translation>
     </message>
+    <message>
+        <source>Думать в ваше время</source>
+        <translation>Сіздің уақытыңызда ойлау</translation>
+    </message>
+    <message>
+        <source>Ядра процессора</source>
+        <translation>Процессор ядролары</translation>
+    </message>
 </context>
 <context>
     <name>TitleTexts</name>

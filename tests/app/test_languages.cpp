@@ -115,6 +115,16 @@ TRecordError RefusalOf(const std::string& text) {
     return error;
 }
 
+// The items of "Ядра процессора" are their numbers alone, in every language.
+bool IsThreadCountItem(const QString& text) {
+    if (!text.startsWith(QLatin1String("item: "))) {
+        return false;
+    }
+    bool number = false;
+    text.mid(6).toInt(&number);
+    return number;
+}
+
 }  // namespace
 
 class LanguagesTest : public QObject {
@@ -174,7 +184,8 @@ private slots:
                                             said[i].contains(QLatin1String("English")) ||
                                             said[i].contains(QStringLiteral("Русский")) ||
                                             said[i].endsWith(QStringLiteral(" с")) ||
-                                            said[i] == QLatin1String("item: OK");
+                                            said[i] == QLatin1String("item: OK") ||
+                                            IsThreadCountItem(said[i]);
                 QVERIFY2(!same || sameEverywhere, qPrintable(said[i]));
             }
         }

@@ -26,7 +26,9 @@ enum : int {
     kPlayComputer = 7,
     kLevels = 8,
     kMoveTime = 9,
-    kExit = 10
+    kPonder = 10,
+    kThreads = 11,
+    kExit = 12
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 

@@ -1,7 +1,7 @@
 // The match tool's engine player, driving the project's own talvoro-engine
 // over pipes: whole games to their end, a refusal of programs that do not
 // speak the protocol or answer a move the rules do not allow, and the
-// shipped openings file.
+// shipped openings file. The master pondering on its opponent's time.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -47,6 +47,25 @@ TEST(EnginePlayerTest, PlaysWholeGamesAgainstTheMasterAndARandomMover) {
             }
         }
     }
+}
+
+// Pondering runs beside the opponent's thinking and is stopped before each
+// of its own moves and at each new game: whole games in both colours.
+TEST(MasterPlayerTest, PondersThroughWholeGames) {
+    std::string error;
+    auto pondering = Make("master:time=5,ponder=1,hash=4", error);
+    ASSERT_NE(pondering, nullptr) << error;
+    auto other = Make("master:depth=3,hash=1", error);
+    TOpening opening;
+    ASSERT_TRUE(ReplayOpening({3, 7, 1, 9}, opening));
+    for (const bool ponderingFirst : {true, false}) {
+        const TGameOutcome outcome = ponderingFirst ? PlayGame(opening, *pondering, *other, 1000)
+                                                    : PlayGame(opening, *other, *pondering, 1000);
+        EXPECT_TRUE(outcome.Result != 0 || outcome.ThreeTimes);
+        ASSERT_FALSE(outcome.Times.empty());
+        EXPECT_EQ(outcome.Times.front().Player, ponderingFirst ? 1 : 2);
+    }
+    EXPECT_EQ(Make("master:ponder=x", error), nullptr);
 }
 
 // A stand-in engine: a shell script that knows `isready` and answers every

@@ -53,7 +53,9 @@ Players:
                              odd=W          weight per odd cell fewer than the opponent
                              quiescence=N   captures played out N plies past the horizon
                              traps=0        no traps set in lost positions
-                           e.g. master:time=100  master:depth=8,tuz=0
+                             ponder=1       thinks on the opponent's time, as the window does
+                                            (its threads busy while the opponent thinks)
+                           e.g. master:time=100  master:depth=8,tuz=0  master:time=100,ponder=1
   engine:path=PROGRAM[,OPTIONS]
                            a program that speaks the engine protocol, over pipes:
                              time=MS        `go movetime MS` (default --time)

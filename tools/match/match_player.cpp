@@ -7,6 +7,7 @@
 #include "engine_process.h"
 #include "level_choice.h"
 #include "master.h"
+#include "ponder.h"
 
 namespace {
 
@@ -43,25 +44,52 @@ private:
 class TMasterPlayer final : public TMatchPlayer {
 public:
     TMasterPlayer(const TMasterLimits& limits, const TEvalWeights& weights, std::size_t hashMb,
-                  std::string name)
+                  bool ponder, std::string name)
         : master_(hashMb), limits_(limits), name_(std::move(name)) {
         master_.SetWeights(weights);
+        if (ponder) {
+            ponder_ = std::make_unique<TPonder>(master_);
+        }
     }
 
-    void NewGame() override { master_.Clear(); }
+    void NewGame() override {
+        if (ponder_) {
+            ponder_->Stop();
+        }
+        master_.Clear();
+    }
     int32_t Choose(const TMatchTurn& turn) override {
-        return master_.ChooseMove(turn.State, turn.Earlier, limits_);
+        if (ponder_) {
+            ponder_->Stop();  // timed with the move: the window's reply waits for it too
+        }
+        const int32_t move = master_.ChooseMove(turn.State, turn.Earlier, limits_);
+        // Read now: the pondering's search writes the master's LastInfo.
+        score_ = master_.LastInfo().Score;
+        if (ponder_) {
+            // On the opponent's time, as the window does on the person's.
+            TGameState after = turn.State;
+            PlayStateMove(after, move);
+            std::vector<TGameState> earlier = turn.Earlier;
+            earlier.push_back(turn.State);
+            TMasterLimits pondering;
+            pondering.TimeMs = kLongestPonderMs;
+            pondering.Threads = limits_.Threads;
+            ponder_->Start(after, earlier, pondering);
+        }
+        return move;
     }
     std::string Name() const override { return name_; }
     int64_t BudgetMs() const override {
         return limits_.TimeMs == TMasterLimits::kNoTimeLimit ? 0 : limits_.TimeMs;
     }
-    int32_t LastScore() const override { return master_.LastInfo().Score; }
+    int32_t LastScore() const override { return score_; }
 
 private:
     TMaster master_;
+    std::unique_ptr<TPonder> ponder_;  // after the master: stopped before it goes
     TMasterLimits limits_;
     std::string name_;
+    int32_t score_ = 0;
 };
 
 // A program that speaks the engine protocol, asked `go movetime` or
@@ -232,14 +260,16 @@ bool ToNumber(const std::string& key, const std::string& text, int64_t& value, s
     return false;
 }
 
-// "master:time=100,tuz=50,cells=10,row=5,quiescence=2,threads=2": the
-// limits and any evaluation terms that differ from the master's own.
+// "master:time=100,tuz=50,cells=10,row=5,quiescence=2,threads=2,ponder=1":
+// the limits, any evaluation terms that differ from the master's own, and
+// whether it thinks on the opponent's time.
 std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t defaultTimeMs,
                                          const std::string& whole, std::string& error) {
     TMasterLimits limits;
     limits.TimeMs = defaultTimeMs;
     TEvalWeights weights = TMaster(1).Weights();
     int64_t hashMb = 64;
+    bool ponder = false;
     for (const auto& [key, text] : options) {
         int64_t value = 0;
         if (!ToNumber(key, text, value, error)) {
@@ -266,6 +296,8 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t def
             limits.Threads = static_cast<int32_t>(value);
         } else if (key == "traps") {
             limits.SetTraps = value != 0;
+        } else if (key == "ponder") {
+            ponder = value != 0;
         } else if (key == "quiescence") {
             weights.QuiescencePlies = static_cast<int32_t>(value);
         } else {
@@ -274,7 +306,7 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t def
         }
     }
     return std::make_unique<TMasterPlayer>(limits, weights, static_cast<std::size_t>(hashMb),
-                                           whole);
+                                           ponder, whole);
 }
 
 // "engine:path=/usr/bin/x,time=100,threads=2,hash=64".
