@@ -50,22 +50,28 @@ TEST(EnginePlayerTest, PlaysWholeGamesAgainstTheMasterAndARandomMover) {
 }
 
 // Pondering runs beside the opponent's thinking and is stopped before each
-// of its own moves and at each new game: whole games in both colours.
+// of its own moves and at each new game: whole games in both colours, with
+// the warm table and with the control's table of its own.
 TEST(MasterPlayerTest, PondersThroughWholeGames) {
     std::string error;
-    auto pondering = Make("master:time=5,ponder=1,hash=4", error);
-    ASSERT_NE(pondering, nullptr) << error;
     auto other = Make("master:depth=3,hash=1", error);
     TOpening opening;
     ASSERT_TRUE(ReplayOpening({3, 7, 1, 9}, opening));
-    for (const bool ponderingFirst : {true, false}) {
-        const TGameOutcome outcome = ponderingFirst ? PlayGame(opening, *pondering, *other, 1000)
-                                                    : PlayGame(opening, *other, *pondering, 1000);
-        EXPECT_TRUE(outcome.Result != 0 || outcome.ThreeTimes);
-        ASSERT_FALSE(outcome.Times.empty());
-        EXPECT_EQ(outcome.Times.front().Player, ponderingFirst ? 1 : 2);
+    for (const char* ponder : {"1", "2"}) {
+        SCOPED_TRACE(ponder);
+        auto pondering = Make(std::string("master:time=5,hash=4,ponder=") + ponder, error);
+        ASSERT_NE(pondering, nullptr) << error;
+        for (const bool ponderingFirst : {true, false}) {
+            const TGameOutcome outcome = ponderingFirst
+                                             ? PlayGame(opening, *pondering, *other, 1000)
+                                             : PlayGame(opening, *other, *pondering, 1000);
+            EXPECT_TRUE(outcome.Result != 0 || outcome.ThreeTimes);
+            ASSERT_FALSE(outcome.Times.empty());
+            EXPECT_EQ(outcome.Times.front().Player, ponderingFirst ? 1 : 2);
+        }
     }
-    EXPECT_EQ(Make("master:ponder=x", error), nullptr);
+    EXPECT_EQ(Make("master:ponder=3", error), nullptr);
+    EXPECT_EQ(error, "ponder is 0, 1 or 2: 3");
 }
 
 // A stand-in engine: a shell script that knows `isready` and answers every

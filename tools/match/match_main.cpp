@@ -55,6 +55,8 @@ Players:
                              traps=0        no traps set in lost positions
                              ponder=1       thinks on the opponent's time, as the window does
                                             (its threads busy while the opponent thinks)
+                             ponder=2       the same work on a table of its own: the processor
+                                            time without the warm table (a control for ponder=1)
                            e.g. master:time=100  master:depth=8,tuz=0  master:time=100,ponder=1
   engine:path=PROGRAM[,OPTIONS]
                            a program that speaks the engine protocol, over pipes:

@@ -41,14 +41,23 @@ private:
     std::mt19937 random_;
 };
 
+// How a master player uses its opponent's time.
+enum class EPonder { None, Warm, Control };
+
 class TMasterPlayer final : public TMatchPlayer {
 public:
     TMasterPlayer(const TMasterLimits& limits, const TEvalWeights& weights, std::size_t hashMb,
-                  bool ponder, std::string name)
+                  EPonder ponder, std::string name)
         : master_(hashMb), limits_(limits), name_(std::move(name)) {
         master_.SetWeights(weights);
-        if (ponder) {
+        if (ponder == EPonder::Warm) {
             ponder_ = std::make_unique<TPonder>(master_);
+        } else if (ponder == EPonder::Control) {
+            // The same work on a table of its own: it takes the opponent's
+            // processor time as pondering does, and warms nothing.
+            control_ = std::make_unique<TMaster>(hashMb);
+            control_->SetWeights(weights);
+            ponder_ = std::make_unique<TPonder>(*control_);
         }
     }
 
@@ -57,6 +66,9 @@ public:
             ponder_->Stop();
         }
         master_.Clear();
+        if (control_) {
+            control_->Clear();
+        }
     }
     int32_t Choose(const TMatchTurn& turn) override {
         if (ponder_) {
@@ -86,7 +98,8 @@ public:
 
 private:
     TMaster master_;
-    std::unique_ptr<TPonder> ponder_;  // after the master: stopped before it goes
+    std::unique_ptr<TMaster> control_;
+    std::unique_ptr<TPonder> ponder_;  // after the masters: stopped before they go
     TMasterLimits limits_;
     std::string name_;
     int32_t score_ = 0;
@@ -269,7 +282,7 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t def
     limits.TimeMs = defaultTimeMs;
     TEvalWeights weights = TMaster(1).Weights();
     int64_t hashMb = 64;
-    bool ponder = false;
+    EPonder ponder = EPonder::None;
     for (const auto& [key, text] : options) {
         int64_t value = 0;
         if (!ToNumber(key, text, value, error)) {
@@ -297,7 +310,11 @@ std::unique_ptr<TMatchPlayer> MakeMaster(const TOptionList& options, int64_t def
         } else if (key == "traps") {
             limits.SetTraps = value != 0;
         } else if (key == "ponder") {
-            ponder = value != 0;
+            if (value < 0 || value > 2) {
+                error = "ponder is 0, 1 or 2: " + text;
+                return nullptr;
+            }
+            ponder = static_cast<EPonder>(value);
         } else if (key == "quiescence") {
             weights.QuiescencePlies = static_cast<int32_t>(value);
         } else {
