@@ -11,16 +11,16 @@
 #include "scoped_flag.h"
 
 namespace {
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 240;
 }  // namespace
 
 TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("Form2");
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kPictureWidth, kPictureHeight);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, kWidth, kHeight);
+    Image1->setGeometry(0, 0, kPictureWidth, kPictureHeight);
     Image1->installEventFilter(this);
 }
 
@@ -58,8 +58,8 @@ void TForm2::PlaceOverMainWindow() {
         return;
     }
     const QRect frame = main->frameGeometry();
-    int left = frame.left() + (frame.width() - kWidth) / 2;
-    int top = frame.top() + (frame.height() - kHeight) / 2;
+    int left = frame.left() + (frame.width() - kPictureWidth) / 2;
+    int top = frame.top() + (frame.height() - kPictureHeight) / 2;
     if (const QScreen* screen = main->screen()) {
         left = std::max(left, screen->geometry().left());
         top = std::max(top, screen->geometry().top());

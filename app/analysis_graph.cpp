@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr int kMargin = 4;
+constexpr int kPlotInset = 4;
 // The scale reaches at least five balls and at most thirty either way: a
 // decided game lies on the edge.
 constexpr int32_t kLeastRange = 500;
 constexpr int32_t kMostRange = 3000;
 
-QColor MarkColour(EMoveMark mark) {
+QColor MarkDotColour(EMoveMark mark) {
     switch (mark) {
         case EMoveMark::Blunder:
             return QColor(0xD0, 0x10, 0x10);
@@ -61,21 +61,21 @@ void TAnalysisGraph::SetCurrent(int32_t moves) {
 
 int TAnalysisGraph::YOf(int32_t score) const {
     const int32_t clamped = std::clamp(score, -range_, range_);
-    const int half = (height() - 2 * kMargin) / 2;
+    const int half = (height() - 2 * kPlotInset) / 2;
     return height() / 2 - static_cast<int>(static_cast<int64_t>(clamped) * half / range_);
 }
 
 QPoint TAnalysisGraph::PointOf(int32_t moves) const {
     const int span = std::max(Points() - 1, 1);
-    const int x = kMargin + (width() - 2 * kMargin - 1) * moves / span;
+    const int x = kPlotInset + (width() - 2 * kPlotInset - 1) * moves / span;
     const int32_t score = moves >= 0 && moves < Points() ? scores_[static_cast<size_t>(moves)] : 0;
     return {x, YOf(score)};
 }
 
 int32_t TAnalysisGraph::MovesAt(int x) const {
     const int span = std::max(Points() - 1, 1);
-    const int inner = std::max(width() - 2 * kMargin - 1, 1);
-    const int32_t moves = ((x - kMargin) * span * 2 + inner) / (2 * inner);
+    const int inner = std::max(width() - 2 * kPlotInset - 1, 1);
+    const int32_t moves = ((x - kPlotInset) * span * 2 + inner) / (2 * inner);
     return std::clamp(moves, 0, std::max(Points() - 1, 0));
 }
 
@@ -115,7 +115,7 @@ void TAnalysisGraph::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     for (size_t i = 0; i < marks_.size(); ++i) {
         if (marks_[i] != EMoveMark::None) {
-            painter.setBrush(MarkColour(marks_[i]));
+            painter.setBrush(MarkDotColour(marks_[i]));
             const int radius = marks_[i] == EMoveMark::Blunder ? 3 : 2;
             painter.drawEllipse(PointOf(static_cast<int32_t>(i) + 1), radius, radius);
         }

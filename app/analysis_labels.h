@@ -8,6 +8,12 @@
 
 #include "analysis.h"
 
+// A score from the side of `mover` (1 or 2) turned to player 1's, the
+// lower row's, as the graph and the list show it.
+inline int32_t ForPlayerOne(int32_t score, int32_t mover) {
+    return mover == 1 ? score : -score;
+}
+
 // "+1,5", "−12,0", "0,0"; a decided game "+∞" or "−∞".
 QString ScoreLabel(int32_t score);
 // The same in whole balls, for the list's narrow column: "+2", "−42", "0".

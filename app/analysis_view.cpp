@@ -9,6 +9,7 @@
 
 #include "analysis_graph.h"
 #include "analysis_job.h"
+#include "analysis_labels.h"
 #include "best_move_outline.h"
 #include "cell_view.h"
 #include "game_board.h"
@@ -25,10 +26,6 @@ constexpr int kGraphHeight = 150;
 // the master's time for a move (at least 20 ms).
 constexpr int64_t kPositionTimeShare = 10;
 constexpr int64_t kLeastPositionMs = 20;
-
-int32_t ForPlayerOne(int32_t score, int32_t mover) {
-    return mover == 1 ? score : -score;
-}
 
 }  // namespace
 

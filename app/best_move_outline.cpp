@@ -3,7 +3,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int kWidth = 3;
+constexpr int kLineWidth = 3;
 const QColor kColour(0xFF, 0xD8, 0x00);  // never taken for a ball's red
 }  // namespace
 
@@ -27,8 +27,8 @@ void TBestMoveOutline::Frame(const QWidget* cell) {
 
 void TBestMoveOutline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(kColour, kWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(kColour, kLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    const int inset = kWidth / 2;
+    const int inset = kLineWidth / 2;
     painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }

@@ -14,11 +14,11 @@ struct HelpWindow {
     Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 };
 
-constexpr int kWidth = 560;
-constexpr int kHeight = 620;
+constexpr int kPreferredWidth = 560;
+constexpr int kPreferredHeight = 620;
 constexpr int kNarrowest = 400;  // narrower than this the text reads badly
 constexpr int kGap = 8;          // between the main window and the help
-constexpr int kMargin = 20;      // around the text
+constexpr int kTextMargin = 20;  // around the text
 }  // namespace
 
 THelpSystem::~THelpSystem() {
@@ -48,8 +48,8 @@ void THelpSystem::ShowContents() {
         // The help window alone never keeps the program running.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         window_->setOpenExternalLinks(false);
-        window_->document()->setDocumentMargin(kMargin);
-        window_->resize(kWidth, kHeight);
+        window_->document()->setDocumentMargin(kTextMargin);
+        window_->resize(kPreferredWidth, kPreferredHeight);
         PlaceBesideMainWindow();
         Retranslate();
     }
@@ -62,10 +62,10 @@ QRect HelpPlaceBeside(const QRect& screen, const QRect& main) {
     const int roomRight = screen.right() - main.right() - kGap;
     const int roomLeft = main.left() - screen.left() - kGap;
     const bool right = roomRight >= roomLeft;
-    const int width = std::clamp(std::max(roomRight, roomLeft), kNarrowest, kWidth);
+    const int width = std::clamp(std::max(roomRight, roomLeft), kNarrowest, kPreferredWidth);
     int left = right ? main.right() + 1 + kGap : main.left() - kGap - width;
     left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
-    const int height = std::min(kHeight, screen.height());
+    const int height = std::min(kPreferredHeight, screen.height());
     const int top =
         std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height));
     return QRect(left, top, width, height);

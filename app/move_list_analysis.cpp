@@ -11,7 +11,7 @@
 
 namespace {
 
-QColor MarkColour(EMoveMark mark) {
+QColor MarkTextColour(EMoveMark mark) {
     switch (mark) {
         case EMoveMark::Blunder:
             return QColor(0xC0, 0x00, 0x00);
@@ -20,11 +20,6 @@ QColor MarkColour(EMoveMark mark) {
         default:
             return QColor(0x80, 0x68, 0x00);
     }
-}
-
-// From the mover's side to player 1's.
-int32_t ForPlayerOne(int32_t score, int32_t mover) {
-    return mover == 1 ? score : -score;
 }
 
 }  // namespace
@@ -84,7 +79,7 @@ void TMoveList::ShowAnalysis(const TGame& game, const TAnalysedGame* analysed) {
             mark = QString::fromLatin1(MarkText(move.Mark));
             score = BallsLabel(ForPlayerOne(move.After, filed.Player));
             tip = MoveAnalysisLabel(move, filed.Balls > 0 ? filed.StartNumber : 0);
-            row->setForeground(2, MarkColour(move.Mark));
+            row->setForeground(2, MarkTextColour(move.Mark));
         }
         row->setText(2, mark);
         row->setTextAlignment(2, Qt::AlignCenter);

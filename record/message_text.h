@@ -50,6 +50,8 @@ public:
     static TMessage Count(TTextSource source, int32_t count);
     // Words shown as they stand in every language.
     static TMessage Plain(std::string text);
+    // A number, in digits in every language.
+    static TMessage Number(int32_t number) { return Plain(std::to_string(number)); }
 
     bool Empty() const { return source_.Source == nullptr && plain_.empty(); }
     // The message in a language, the source language unless told.

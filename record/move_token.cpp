@@ -6,7 +6,7 @@ bool IsCellDigit(char c) {
     return c >= '1' && c <= '9';
 }
 
-bool IsDigit(char c) {
+bool IsBaseDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -21,7 +21,7 @@ bool ParseBase(std::string_view text, int32_t& base) {
     }
     int32_t value = 0;
     for (char c : digits) {
-        if (!IsDigit(c)) {
+        if (!IsBaseDigit(c)) {
             return false;
         }
         value = value * 10 + (c - '0');

@@ -8,7 +8,7 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-bool IsDigit(char c) {
+bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -24,7 +24,7 @@ bool IsResult(std::string_view word) {
 }  // namespace
 
 bool IsTagNameChar(char c) {
-    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return IsAsciiDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
 TRecordLexer::TRecordLexer(std::string_view text) : text_(text) {
@@ -148,7 +148,7 @@ bool TRecordLexer::ReadMoveNumber(TRecordToken& token) {
     constexpr size_t kMaxDigits = 6;
     size_t i = at_;
     int32_t number = 0;
-    while (i < text_.size() && IsDigit(text_[i]) && i - at_ < kMaxDigits) {
+    while (i < text_.size() && IsAsciiDigit(text_[i]) && i - at_ < kMaxDigits) {
         number = number * 10 + (text_[i] - '0');
         ++i;
     }

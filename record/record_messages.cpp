@@ -7,31 +7,29 @@ constexpr size_t kMaxNameChars = 40;
 constexpr size_t kMaxTokenChars = 40;
 constexpr size_t kMaxStoredTokenBytes = 200;
 
-TMessage Number(int32_t number) {
-    return TMessage::Plain(std::to_string(number));
-}
-
 TMessage Prefix(const TRecordPlace& place) {
     if (place.Game <= 0) {
-        return TMessage(TALVORO_TEXT("RecordMessages", "Ход %1"), {Number(place.MoveNumber)});
+        return TMessage(TALVORO_TEXT("RecordMessages", "Ход %1"),
+                        {TMessage::Number(place.MoveNumber)});
     }
     if (place.White.empty() && place.Black.empty()) {
         if (place.MoveNumber > 0) {
             return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1, ход %2"),
-                            {Number(place.Game), Number(place.MoveNumber)});
+                            {TMessage::Number(place.Game), TMessage::Number(place.MoveNumber)});
         }
-        return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1"), {Number(place.Game)});
+        return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1"),
+                        {TMessage::Number(place.Game)});
     }
     const auto name = [](const std::string& n) {
         return TMessage::Plain(n.empty() ? std::string("?") : ShortenText(n, kMaxNameChars));
     };
     if (place.MoveNumber > 0) {
-        return TMessage(
-            TALVORO_TEXT("RecordMessages", "Партия %1 (%2 – %3), ход %4"),
-            {Number(place.Game), name(place.White), name(place.Black), Number(place.MoveNumber)});
+        return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1 (%2 – %3), ход %4"),
+                        {TMessage::Number(place.Game), name(place.White), name(place.Black),
+                         TMessage::Number(place.MoveNumber)});
     }
     return TMessage(TALVORO_TEXT("RecordMessages", "Партия %1 (%2 – %3)"),
-                    {Number(place.Game), name(place.White), name(place.Black)});
+                    {TMessage::Number(place.Game), name(place.White), name(place.Black)});
 }
 
 }  // namespace

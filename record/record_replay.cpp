@@ -2,10 +2,6 @@
 
 namespace {
 
-TMessage Number(int32_t number) {
-    return TMessage::Plain(std::to_string(number));
-}
-
 TMessage Balls(int32_t count) {
     return TMessage::Count(TALVORO_TEXT_N("RecordReplay", "%n шар|%n шара|%n шаров"), count);
 }
@@ -23,11 +19,11 @@ TMessage TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
         return player == 1 ? TMessage(TALVORO_TEXT("RecordReplay",
                                                    "в лунке %1 у белых нет ни одного шара, "
                                                    "ходить ею нельзя"),
-                                      {Number(move.Cell)})
+                                      {TMessage::Number(move.Cell)})
                            : TMessage(TALVORO_TEXT("RecordReplay",
                                                    "в лунке %1 у чёрных нет ни одного шара, "
                                                    "ходить ею нельзя"),
-                                      {Number(move.Cell)});
+                                      {TMessage::Number(move.Cell)});
     }
     TGameState after = replay_.Position();
     const TMoveRecord done = PlayMove(after, player, move.Cell);
@@ -46,7 +42,7 @@ TMessage TRecordReplay::Disagreement(const TMoveToken& move, const TMoveRecord& 
     const bool tookEven = done.Captured > 0 && !claimed;
     if (done.LastNumber != move.Landing) {
         return TMessage(TALVORO_TEXT("RecordReplay", "последний шар падает в лунку %1, а не %2"),
-                        {Number(done.LastNumber), Number(move.Landing)});
+                        {TMessage::Number(done.LastNumber), TMessage::Number(move.Landing)});
     }
     if (move.Claim && !claimed) {
         return TALVORO_TEXT("RecordReplay", "этот ход не заводит туз, а в записи стоит X");
@@ -54,23 +50,23 @@ TMessage TRecordReplay::Disagreement(const TMoveToken& move, const TMoveRecord& 
     if (!move.Claim && claimed) {
         return TMessage(
             TALVORO_TEXT("RecordReplay", "этот ход заводит туз в лунке %1, а в записи нет X"),
-            {Number(done.LastNumber)});
+            {TMessage::Number(done.LastNumber)});
     }
     if (move.Base >= 0 && !tookEven) {
         return TMessage(TALVORO_TEXT("RecordReplay",
                                      "этот ход не берёт чётного числа шаров, а в записи стоит "
                                      "база (%1)"),
-                        {Number(move.Base)});
+                        {TMessage::Number(move.Base)});
     }
     if (move.Base < 0 && tookEven) {
         return TMessage(
             TALVORO_TEXT("RecordReplay",
                          "этот ход берёт %1, в базе становится %2, а в записи нет (%3)"),
-            {Balls(done.Captured), Balls(base), Number(base)});
+            {Balls(done.Captured), Balls(base), TMessage::Number(base)});
     }
     if (tookEven && move.Base != base) {
         return TMessage(TALVORO_TEXT("RecordReplay", "после этого хода в базе %1, а не %2"),
-                        {Balls(base), Number(move.Base)});
+                        {Balls(base), TMessage::Number(move.Base)});
     }
     return {};
 }

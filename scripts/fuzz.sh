@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (build-fuzz/) and runs each for
-# SECONDS under AddressSanitizer and UndefinedBehaviorSanitizer, from the
-# seeds in fuzz/corpus/<name>/ and the inputs found by earlier runs
+# Builds the fuzz targets with clang (build-fuzz/, a unity build) and runs
+# each for SECONDS under AddressSanitizer and UndefinedBehaviorSanitizer,
+# as many at once as there are cores, from the seeds in
+# fuzz/corpus/<name>/ and the inputs found by earlier runs
 # (build-fuzz/corpus/<target>/). Exits non-zero when a target crashes,
 # hangs or reports; the input that did it is in build-fuzz/artifacts/.
 #
@@ -23,7 +24,7 @@ fi
 
 ./scripts/setup.sh
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz --target "${targets[@]}" -- -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
@@ -38,25 +39,45 @@ max_len() {
     esac
 }
 
-failed=()
-for target in "${targets[@]}"; do
-    seeds="fuzz/corpus/${target%_fuzz}"
-    corpus="build-fuzz/corpus/$target"
-    artifacts="build-fuzz/artifacts/$target"
+# Each target is one process on one core: as many run at once as there
+# are cores, each into a log of its own that is printed when it ends.
+run_target() {
+    local target=$1
+    local seeds="fuzz/corpus/${target%_fuzz}"
+    local corpus="build-fuzz/corpus/$target"
+    local artifacts="build-fuzz/artifacts/$target"
     mkdir -p "$corpus" "$artifacts"
-    options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10
+    local options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/")
     if [ -f "fuzz/$target.dict" ]; then
         options+=(-dict="fuzz/$target.dict")
     fi
-    dirs=("$corpus")
+    local dirs=("$corpus")
     if [ -d "$seeds" ]; then
         dirs+=("$seeds")
     fi
-    echo "== $target: $seconds s"
-    if ! "build-fuzz/$target" "${options[@]}" "${dirs[@]}"; then
-        failed+=("$target")
-    fi
+    "build-fuzz/$target" "${options[@]}" "${dirs[@]}"
+}
+
+mkdir -p build-fuzz/logs
+failed=()
+cores="$(nproc)"
+for ((first = 0; first < ${#targets[@]}; first += cores)); do
+    batch=("${targets[@]:first:cores}")
+    pids=()
+    for target in "${batch[@]}"; do
+        run_target "$target" >"build-fuzz/logs/$target.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!batch[@]}"; do
+        status=0
+        wait "${pids[$i]}" || status=$?
+        echo "== ${batch[$i]}: $seconds s"
+        cat "build-fuzz/logs/${batch[$i]}.log"
+        if [ "$status" -ne 0 ]; then
+            failed+=("${batch[$i]}")
+        fi
+    done
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

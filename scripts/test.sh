@@ -15,10 +15,13 @@ echo "== Formatting"
 ./scripts/check-format.sh
 
 # Line tables only (-g1): enough for a failure's stack, a quarter quicker
-# to compile than full debug information.
+# to compile than full debug information. Both builds here are unity
+# builds (each target's sources compiled a batch at a time), a third less
+# processor time than file by file; a file-local name must therefore be
+# unique within its target.
 echo "== Normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build -- -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
@@ -30,7 +33,8 @@ echo "== Fuzzing the readers of outside text, briefly"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
-    -DTALVORO_SANITIZE=ON -DTALVORO_BENCH=OFF -DTALVORO_TOOLS=OFF -DTALVORO_E2E=OFF >/dev/null
+    -DTALVORO_SANITIZE=ON -DTALVORO_BENCH=OFF -DTALVORO_TOOLS=OFF -DTALVORO_E2E=OFF \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-sanitize -- -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -11,6 +11,10 @@
 
 class TImageControl;
 
+// The key colour of the ball's picture (BALL24): the pure white around the
+// ball is transparent.
+constexpr QRgb kBallKeyColour = 0xffffffu;
+
 // The balls of a cell or a base always lie at the same places and are
 // drawn in the same order, in two groups of lines (rows or columns) 24
 // pixels apart. A later line only overlaps the lines before it, and no

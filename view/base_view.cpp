@@ -4,10 +4,9 @@
 
 namespace {
 
-constexpr QRgb kBallKey = 0xffffffu;  // pure white around the ball is transparent
 constexpr int kPairedBalls = 52;
 
-QPoint BallPlace(int k) {
+QPoint BaseBallPlace(int k) {
     if (k <= kPairedBalls) {
         // Columns of two along the middle of the trough, odd balls below.
         return QPoint(24 + 24 * ((k + 1) / 2), k % 2 == 1 ? 36 : 12);
@@ -23,10 +22,10 @@ QPoint BallPlace(int k) {
 
 TBaseCell::TBaseCell(QWidget* owner)
     : TImageControl(owner),
-      ballImages_(QStringLiteral("BALL24"), kBallKey),
+      ballImages_(QStringLiteral("BALL24"), kBallKeyColour),
       background_(QStringLiteral("BASE")),
       stock_({Qt::Vertical, kPairedBalls, 2, 48, 3, 36, kMaxBallsDrawn, QSize(kWidth, kHeight)},
-             BallPlace) {
+             BaseBallPlace) {
     setFixedSize(kWidth, kHeight);
 }
 
@@ -50,7 +49,7 @@ void TBaseCell::SetCount(int32_t count) {
 
 void TBaseCell::DrawBalls(int32_t count) {
     for (int k = 1; k <= count; ++k) {
-        const QPoint place = BallPlace(k);
+        const QPoint place = BaseBallPlace(k);
         DrawMasked(place.x(), place.y(), ballImages_);
     }
 }

@@ -6,7 +6,6 @@
 namespace {
 
 const QColor kNumberColour(0xc0, 0xc0, 0xc0);
-constexpr QRgb kBallKey = 0xffffffu;  // pure white around the ball is transparent
 
 QString CellArtwork(int32_t side) {
     return side == 1 ? QStringLiteral("CELL1") : QStringLiteral("CELL2");
@@ -16,7 +15,7 @@ QString TuzArtwork(int32_t side) {
     return side == 1 ? QStringLiteral("TUZ1") : QStringLiteral("TUZ2");
 }
 
-QPoint BallPlace(int k) {
+QPoint CellBallPlace(int k) {
     if (k <= 10) {
         // Two columns of five, odd balls on the right, pairs side by side.
         return QPoint(k % 2 == 1 ? 38 : 14, 6 + 24 * ((k + 1) / 2));
@@ -39,11 +38,11 @@ QPoint NumberLabelCentre(int32_t side) {
 
 TCell::TCell(QWidget* owner)
     : TImageControl(owner),
-      ballImages_(QStringLiteral("BALL24"), kBallKey),
+      ballImages_(QStringLiteral("BALL24"), kBallKeyColour),
       background_(CellArtwork(1)),
       tuzPicture_(TuzArtwork(1)),
       stock_({Qt::Horizontal, 10, 2, 30, 3, 18, kMaxBallsShown, QSize(kWidth, kHeight)},
-             BallPlace) {
+             CellBallPlace) {
     setFixedSize(kWidth, kHeight);
 }
 
@@ -60,7 +59,7 @@ void TCell::SetCount(int32_t count) {
 void TCell::DrawBalls(int32_t count) {
     const int shown = std::min(count, static_cast<int32_t>(kMaxBallsShown));
     for (int k = 1; k <= shown; ++k) {
-        const QPoint place = BallPlace(k);
+        const QPoint place = CellBallPlace(k);
         DrawMasked(place.x(), place.y(), ballImages_);
     }
 }

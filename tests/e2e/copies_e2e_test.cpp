@@ -4,18 +4,11 @@
 // --help needs no X server at all.
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "e2e_steps.h"
 #include "notice_text.h"
 
 namespace {
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // The place of `window`'s top-level window (its frame, under a window
 // manager) among the screen's, counted from the bottom; -1 if not found.

@@ -3,6 +3,8 @@
 
 #include <X11/keysym.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e_fixture.h"
@@ -31,6 +33,12 @@ enum : int {
     kExit = 12
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
+
+// A file's bytes, all of them; empty where it cannot be read.
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 // Ctrl plus a letter, held `holdMs`.
 inline void CtrlKey(Display* display, KeySym letter, int holdMs) {

@@ -107,6 +107,14 @@ TEST_F(E2eTest, Monkey) {
             continue;  // a box came up while the board settled: next burst answers it
         }
         const int rows = App().ListRows();
+        // The board and the list are read one after the other: a program
+        // that got no processor for a while (a busy machine) may have
+        // acted on the last input between the two. Only a board still the
+        // same afterwards goes with the list; else the next burst checks.
+        if (!(App().WaitBoardAtRest() == shown)) {
+            Note("the board changed while the list was read");
+            continue;
+        }
         Note("at rest: " + shown.Describe() + ", " + std::to_string(rows) + " rows");
         bool capped = false;
         for (int cell = 1; cell <= 18; ++cell) {

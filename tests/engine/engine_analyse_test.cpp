@@ -14,7 +14,7 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
-TEngineBounds TestBounds() {
+TEngineBounds AnalyseBounds() {
     TEngineBounds bounds;
     bounds.MaxMoveTimeMs = 2000;
     bounds.MaxDepth = 40;
@@ -27,7 +27,7 @@ const char kBlunderGame[] =
     "position start moves 2 2 9 4 6 5 9 6 5 7 3 8 2 6 1 5 6 2 1 5 8 8 9 6 3 9 5";
 
 TEST(EngineAnalyse, OneLineAMoveWithTheBlunderMarked) {
-    TEngineSession session(TestBounds());
+    TEngineSession session(AnalyseBounds());
     ASSERT_TRUE(HandleCommand(kBlunderGame, session).empty());
     const TLines lines = HandleCommand("analyse depth 4", session);
     ASSERT_EQ(lines.size(), 27u);
@@ -48,7 +48,7 @@ TEST(EngineAnalyse, OneLineAMoveWithTheBlunderMarked) {
 }
 
 TEST(EngineAnalyse, ByTimeEveryMoveGetsItsLine) {
-    TEngineSession session(TestBounds());
+    TEngineSession session(AnalyseBounds());
     ASSERT_TRUE(HandleCommand("position record 87(10) 87(10) 22 moves 9", session).empty());
     const TLines lines = HandleCommand("analyse movetime 20", session);
     ASSERT_EQ(lines.size(), 4u);
@@ -57,7 +57,7 @@ TEST(EngineAnalyse, ByTimeEveryMoveGetsItsLine) {
 }
 
 TEST(EngineAnalyse, Refusals) {
-    TEngineSession session(TestBounds());
+    TEngineSession session(AnalyseBounds());
     const struct {
         const char* line;
         const char* answer;

@@ -25,7 +25,7 @@ namespace {
 using TLines = std::vector<std::string>;
 
 // Small bounds: no command of these tests may think for long.
-TEngineBounds TestBounds() {
+TEngineBounds SmallBounds() {
     TEngineBounds bounds;
     bounds.MaxMoveTimeMs = 2000;
     bounds.MaxDepth = 40;
@@ -42,7 +42,7 @@ protected:
 
     TLines Show() { return Run("d"); }
 
-    TEngineSession session_{TestBounds()};
+    TEngineSession session_{SmallBounds()};
 };
 
 TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
@@ -424,7 +424,7 @@ protected:
     std::mutex lock_;
     std::condition_variable written_;
     TLines lines_;
-    TEngineSession session_{TestBounds(), [this](const std::string& line) {
+    TEngineSession session_{SmallBounds(), [this](const std::string& line) {
                                 std::lock_guard<std::mutex> hold(lock_);
                                 lines_.push_back(line);
                                 written_.notify_all();

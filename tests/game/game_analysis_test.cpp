@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string kToday = "2026.12.17";
+const std::string kAnalysisDate = "2026.12.17";
 
 // The game of `cells` between two people, and a made-up analysis of it:
 // every kind of score and mark, no search needed.
@@ -56,7 +56,7 @@ TEST(GameAnalysis, SavedAsCommentsAndOpenedAgain) {
     TGame game;
     Play(game, {8, 8, 2, 9, 2, 1, 6, 2, 7, 3, 7, 9});
     const TAnalysedGame analysed = MadeUpAnalysis(game);
-    TGameRecord record = RecordOf(game, kToday);
+    TGameRecord record = RecordOf(game, kAnalysisDate);
     AddAnalysisComments(game, analysed, record);
     const std::string text = WriteGameRecords({record});
     for (const char* written :
@@ -85,7 +85,7 @@ TEST(GameAnalysis, CommentsFollowTheirMovesAcrossAPassTheRecordAdds) {
     game.Play(1, 2);
     game.Play(2, 9);
     const TAnalysedGame analysed = MadeUpAnalysis(game);
-    TGameRecord record = RecordOf(game, kToday);
+    TGameRecord record = RecordOf(game, kAnalysisDate);
     AddAnalysisComments(game, analysed, record);
     ASSERT_EQ(record.Moves, (std::vector<int32_t>{8, 0, 2, 9}));
     ASSERT_EQ(record.MoveComments.size(), 3u);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kToday = "2026.12.17";
+const std::string kSaveDate = "2026.12.17";
 
 // Everything of the game that the window shows or acts on.
 struct TGameFacts {
@@ -73,10 +73,10 @@ TEST(SavedGameTest, PlayersAreNamedByTheWayOfPlayAndWhoBegan) {
         game.SetPlayComputer(c.computer);
         game.SetLevel(c.level);
         game.Play(c.firstMover, 4);
-        const TGameRecord record = RecordOf(game, kToday);
+        const TGameRecord record = RecordOf(game, kSaveDate);
         EXPECT_EQ(record.Tag("White"), c.white);
         EXPECT_EQ(record.Tag("Black"), c.black);
-        EXPECT_EQ(record.Tag("Date"), kToday);
+        EXPECT_EQ(record.Tag("Date"), kSaveDate);
         EXPECT_EQ(record.Result, "*");
     }
 }
@@ -89,7 +89,7 @@ TEST(SavedGameTest, ASavedGameOpensAsTheSamePositionsForTwoPeople) {
     played.TakeBack();
     played.Play(1, 5);  // player 1 again: the record gets player 2's pass between
     played.Play(2, 1);
-    const TGameRecord record = ThroughText(RecordOf(played, kToday));
+    const TGameRecord record = ThroughText(RecordOf(played, kSaveDate));
     EXPECT_EQ(record.Moves, (std::vector<int32_t>{3, 0, 5, 1}));
 
     TGame opened;
@@ -102,7 +102,7 @@ TEST(SavedGameTest, ASavedGameOpensAsTheSamePositionsForTwoPeople) {
     // Saved again, the game keeps the tags it was opened with.
     opened.Play(1, 9);
     const TGameRecord again = RecordOf(opened, "2030.01.01");
-    EXPECT_EQ(again.Tag("Date"), kToday);
+    EXPECT_EQ(again.Tag("Date"), kSaveDate);
     EXPECT_EQ(again.Tag("White"), "Игрок №1");
 }
 
@@ -130,10 +130,10 @@ TEST(SavedGameTest, ARecordThatGoesOnAfterTheEndIsOpenedWhole) {
     EXPECT_EQ(game.EndedAfter(), game.Moves() - 6);
     EXPECT_NE(StateGameResult(game.PositionAfter(game.EndedAfter())), 0);
     EXPECT_TRUE(game.Finished());
-    EXPECT_EQ(WriteGameRecords({RecordOf(game, kToday)}), WriteGameRecords({record}));
+    EXPECT_EQ(WriteGameRecords({RecordOf(game, kSaveDate)}), WriteGameRecords({record}));
 
     TGame restored;
-    ASSERT_TRUE(RestoreKeptGame(KeptGameText(game, kToday), restored, why)) << why;
+    ASSERT_TRUE(RestoreKeptGame(KeptGameText(game, kSaveDate), restored, why)) << why;
     EXPECT_EQ(restored.Moves(), game.EndedAfter());
     EXPECT_EQ(restored.EndedAfter(), game.EndedAfter());
     EXPECT_EQ(restored.Position(), game.PositionAfter(game.EndedAfter()));
@@ -185,7 +185,7 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
 
     for (const TGame* game : {&againstLevelFive, &betweenPeople, &interruptedReply, &opened,
                               &finished, &winningMoveTakenBack}) {
-        const std::string text = KeptGameText(*game, kToday);
+        const std::string text = KeptGameText(*game, kSaveDate);
         TGame restored;
         ASSERT_TRUE(RestoreKeptGame(text, restored, why)) << why << "\n" << text;
         EXPECT_TRUE(TGameFacts(restored) == TGameFacts(*game)) << text;
@@ -196,11 +196,11 @@ TEST(KeptGameTest, TextsThisProgramDidNotKeepAreRefusedAndChangeNothing) {
     TGame kept;
     kept.AcceptClick(1);
     kept.Play(1, 2);
-    const std::string good = KeptGameText(kept, kToday);
+    const std::string good = KeptGameText(kept, kSaveDate);
     std::string tampered = good;
     tampered.replace(tampered.find("1-2"), 3, "1-5");  // the cell filed no longer matches the moves
     const std::string texts[] = {
-        WriteGameRecords({RecordOf(kept, kToday)}),  // a plain saved game
+        WriteGameRecords({RecordOf(kept, kSaveDate)}),  // a plain saved game
         tampered, "",
         good + "\n" + good,  // two games
     };

@@ -7,17 +7,9 @@
 #include <vector>
 
 #include "game_record.h"
+#include "record_texts.h"
 
 namespace {
-
-const std::string kHead = "[White \"A\"]\n[Black \"B\"]\n\n";
-
-std::vector<TGameRecord> Read(const std::string& text) {
-    std::vector<TGameRecord> games;
-    TRecordError error;
-    EXPECT_TRUE(ReadGameRecords(text, games, error)) << error.Message << "\n" << text;
-    return games;
-}
 
 struct TComment {
     int32_t after;
@@ -62,12 +54,12 @@ TEST(MoveComments, StayWithTheirMoves) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<TGameRecord> games = Read(kHead + c.moves);
+        const std::vector<TGameRecord> games = ReadGoodRecords(kPlayersHead + c.moves);
         ASSERT_EQ(games.size(), 1u);
         EXPECT_EQ(CommentsOf(games[0]), c.comments);
         EXPECT_EQ(games[0].ResultComment, c.resultComment);
         const std::string written = WriteGameRecords(games);
-        const std::vector<TGameRecord> again = Read(written);
+        const std::vector<TGameRecord> again = ReadGoodRecords(written);
         ASSERT_EQ(again.size(), 1u);
         EXPECT_EQ(CommentsOf(again[0]), c.comments) << written;
         EXPECT_EQ(again[0].Moves, games[0].Moves) << written;

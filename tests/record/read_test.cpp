@@ -9,15 +9,8 @@
 
 namespace {
 
-std::vector<TGameRecord> ReadOk(const std::string& text) {
-    std::vector<TGameRecord> games;
-    TRecordError error;
-    EXPECT_TRUE(ReadGameRecords(text, games, error)) << error.Message << "\n" << text;
-    return games;
-}
-
 TEST(ReadRecord, OnlineGameReplaysWithItsTags) {
-    const std::vector<TGameRecord> games = ReadOk(kOnlineGame);
+    const std::vector<TGameRecord> games = ReadGoodRecords(kOnlineGame);
     ASSERT_EQ(games.size(), 1u);
     const TGameRecord& game = games[0];
     EXPECT_EQ(game.Moves, kOnlineMoves);
@@ -51,7 +44,7 @@ TEST(ReadRecord, LayoutsOfTheSameMoves) {
         "5. 79 36(26) 6. 78 93(42) *\n",
     };
     for (const char* text : texts) {
-        const std::vector<TGameRecord> games = ReadOk(text);
+        const std::vector<TGameRecord> games = ReadGoodRecords(text);
         ASSERT_EQ(games.size(), 1u) << text;
         EXPECT_EQ(games[0].Moves, kOnlineMoves) << text;
         EXPECT_EQ(games[0].Result, "*") << text;
@@ -59,7 +52,7 @@ TEST(ReadRecord, LayoutsOfTheSameMoves) {
 }
 
 TEST(ReadRecord, TagsKeepOrderEscapesAndUnknownNames) {
-    const std::vector<TGameRecord> games = ReadOk(
+    const std::vector<TGameRecord> games = ReadGoodRecords(
         "[Black \"Ержан\"]\n"
         "[White \"say \\\"hi\\\" \\\\ bye\"]\n"
         "[TimeControl \"300+5\"]   [Round\"2\"]\n"
@@ -86,7 +79,7 @@ TEST(ReadRecord, SeveralGamesEachWithItsOwnResult) {
                              "\n[White \"b\"]\n[Black \"a\"]\n\n1. -- 87(10) 2. 11(10) 1/2-1/2\n"
                              "1. 87(10) 1-0 {a game without tags}\n"
                              "*\n";
-    const std::vector<TGameRecord> games = ReadOk(text);
+    const std::vector<TGameRecord> games = ReadGoodRecords(text);
     ASSERT_EQ(games.size(), 4u);
     EXPECT_EQ(games[0].Moves, kOnlineMoves);
     EXPECT_EQ(games[1].Tag("White"), "b");

@@ -10,6 +10,7 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "random_games.h"
+#include "record_texts.h"
 
 namespace {
 
@@ -57,14 +58,12 @@ TEST(ReadableGames, MovesAfterTheRulesEndAreReadAndWrittenBackAsTheyStand) {
     EXPECT_EQ(WriteGameRecords(read), text);
 }
 
-const std::string kHead = "[White \"A\"]\n[Black \"B\"]\n\n";
-
 // Seven games: the first, third and sixth read; the others break on a
 // move, a tag line, a missing result and the end of the text.
 const std::string kMixedFile =
-    kHead + "1. 87(10) 87(10) 1-0\n\n" +                                    // 1
+    kPlayersHead + "1. 87(10) 87(10) 1-0\n\n" +                             // 1
     "[White \"C\"]\n[Black \"D\"]\n\n1. 87(10) 88 2. 22 0-1 {чужой}\n\n" +  // 2
-    kHead + "1. 87(10) * {своё}\n\n" +                                      // 3
+    kPlayersHead + "1. 87(10) * {своё}\n\n" +                               // 3
     "[White C]\n[Black \"D\"]\n\n1. 87(10) *\n\n" +                         // 4
     "[White \"E\"]\n\n1. 87(10)\n\n" +                                      // 5
     "[White \"F\"]\n\n1. 87(10) 87(10) 2. 22 *\n\n" +                       // 6
@@ -127,10 +126,10 @@ TEST(ReadableGames, AFileIsRefusedOnlyWhenNoGameReads) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"every game refused", kHead + "1. 88 *\n\n" + kHead + "1. 87 *\n",
+        {"every game refused", kPlayersHead + "1. 88 *\n\n" + kPlayersHead + "1. 87 *\n",
          "Партия 1 (A – B), ход 1: «88» — последний шар падает в лунку 7, а не 8."},
         {"no game", "{только комментарий}\n", "В тексте нет ни одной партии."},
-        {"a binary file", kHead + "1. 87(10) *\n" + std::string(1, '\0'),
+        {"a binary file", kPlayersHead + "1. 87(10) *\n" + std::string(1, '\0'),
          "Это не текстовая запись партий: в строке 5 стоит нулевой байт, какие бывают только в "
          "двоичных файлах."},
     };
@@ -147,8 +146,8 @@ TEST(ReadableGames, AFileIsRefusedOnlyWhenNoGameReads) {
 // A game whose tags break is skipped to its result even when tag lines of
 // its own follow the broken one; the next game reads.
 TEST(ReadableGames, ARefusedGameIsSkippedToItsResult) {
-    const std::string text =
-        "[White \"A\"]\n[Bad\n[Black \"B\"]\n\n1. 87(10) 88 0-1\n\n" + kHead + "1. 87(10) 1-0\n";
+    const std::string text = "[White \"A\"]\n[Bad\n[Black \"B\"]\n\n1. 87(10) 88 0-1\n\n" +
+                             kPlayersHead + "1. 87(10) 1-0\n";
     std::vector<TGameRecord> games;
     std::vector<TRecordError> refused;
     TRecordError error;

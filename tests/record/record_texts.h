@@ -1,5 +1,25 @@
-// Record texts shared by the reader's tests.
+// Record texts shared by the reader's tests, and their reading.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game_record.h"
+
+// The least head a game needs: both players, then the blank line.
+inline const std::string kPlayersHead = "[White \"A\"]\n[Black \"B\"]\n\n";
+
+// The games of a text that must read without an error (a failure names
+// the error and shows the text).
+inline std::vector<TGameRecord> ReadGoodRecords(const std::string& text) {
+    std::vector<TGameRecord> games;
+    TRecordError error;
+    EXPECT_TRUE(ReadGameRecords(text, games, error)) << error.Message << "\n" << text;
+    return games;
+}
 
 // A game as online records hand it out: the moves replay exactly by our
 // rules, with a tuz claim (4. 68X) and even captures.

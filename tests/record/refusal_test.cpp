@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::string kHead = "[White \"abeke93\"]\n[Black \"maks95\"]\n\n";
+const std::string kOnlinePlayersHead = "[White \"abeke93\"]\n[Black \"maks95\"]\n\n";
 const std::string kBadMove =
     " — это не ход: ход пишется двумя цифрами от 1 до 9, например 87, 68X или 87(10), а "
     "пропуск хода — --.";
@@ -37,22 +37,24 @@ TEST(RecordRefusal, MovesThatDisagreeWithTheRules) {
     const std::string p = "Партия 1 (abeke93 – maks95), ";
     const Refusal cases[] = {
         {"landing cell, second game of the file",
-         "[White \"a\"]\n\n1. 87(10) 1-0\n\n" + kHead +
+         "[White \"a\"]\n\n1. 87(10) 1-0\n\n" + kOnlinePlayersHead +
              "1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 67X 25 0-1",
          2, 4, "67X",
          "Партия 2 (abeke93 – maks95), ход 4: «67X» — последний шар падает в лунку 8, а не 7."},
-        {"claim not marked", kHead + "1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68 25 0-1", 1,
-         4, "68", p + "ход 4: «68» — этот ход заводит туз в лунке 8, а в записи нет X."},
-        {"claim marked on a plain move", kHead + "1. 87(10) 87(10) 2. 22X 0-1", 1, 2, "22X",
-         p + "ход 2: «22X» — этот ход не заводит туз, а в записи стоит X."},
-        {"capture without its base", kHead + "1. 87 *", 1, 1, "87",
+        {"claim not marked",
+         kOnlinePlayersHead + "1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68 25 0-1", 1, 4, "68",
+         p + "ход 4: «68» — этот ход заводит туз в лунке 8, а в записи нет X."},
+        {"claim marked on a plain move", kOnlinePlayersHead + "1. 87(10) 87(10) 2. 22X 0-1", 1, 2,
+         "22X", p + "ход 2: «22X» — этот ход не заводит туз, а в записи стоит X."},
+        {"capture without its base", kOnlinePlayersHead + "1. 87 *", 1, 1, "87",
          p + "ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, а в записи нет "
              "(10)."},
-        {"wrong base", kHead + "1. 87(12) *", 1, 1, "87(12)",
+        {"wrong base", kOnlinePlayersHead + "1. 87(12) *", 1, 1, "87(12)",
          p + "ход 1: «87(12)» — после этого хода в базе 10 шаров, а не 12."},
-        {"base on a move that takes nothing", kHead + "1. 87(10) 87(10) 2. 22(2) *", 1, 2, "22(2)",
+        {"base on a move that takes nothing", kOnlinePlayersHead + "1. 87(10) 87(10) 2. 22(2) *", 1,
+         2, "22(2)",
          p + "ход 2: «22(2)» — этот ход не берёт чётного числа шаров, а в записи стоит база (2)."},
-        {"empty cell", kHead + "1. 87(10) 77 *", 1, 1, "77",
+        {"empty cell", kOnlinePlayersHead + "1. 87(10) 77 *", 1, 1, "77",
          p + "ход 1: «77» — в лунке 7 у чёрных нет ни одного шара, ходить ею нельзя."},
     };
     for (const Refusal& c : cases) {
@@ -63,25 +65,29 @@ TEST(RecordRefusal, MovesThatDisagreeWithTheRules) {
 TEST(RecordRefusal, MalformedTokensAndMoveNumbers) {
     const std::string p = "Партия 1 (abeke93 – maks95), ход ";
     const Refusal cases[] = {
-        {"one digit", kHead + "1. 8 *", 1, 1, "8", p + "1: «8»" + kBadMove},
-        {"three digits", kHead + "1. 870 *", 1, 1, "870", p + "1: «870»" + kBadMove},
-        {"cell 0", kHead + "1. 08 *", 1, 1, "08", p + "1: «08»" + kBadMove},
-        {"small x", kHead + "1. 87x(10) *", 1, 1, "87x(10)", p + "1: «87x(10)»" + kBadMove},
-        {"open base", kHead + "1. 87(10 *", 1, 1, "87(10", p + "1: «87(10»" + kBadMove},
-        {"leading zero", kHead + "1. 87(010) *", 1, 1, "87(010)", p + "1: «87(010)»" + kBadMove},
-        {"more than all balls", kHead + "1. 87(163) *", 1, 1, "87(163)",
+        {"one digit", kOnlinePlayersHead + "1. 8 *", 1, 1, "8", p + "1: «8»" + kBadMove},
+        {"three digits", kOnlinePlayersHead + "1. 870 *", 1, 1, "870", p + "1: «870»" + kBadMove},
+        {"cell 0", kOnlinePlayersHead + "1. 08 *", 1, 1, "08", p + "1: «08»" + kBadMove},
+        {"small x", kOnlinePlayersHead + "1. 87x(10) *", 1, 1, "87x(10)",
+         p + "1: «87x(10)»" + kBadMove},
+        {"open base", kOnlinePlayersHead + "1. 87(10 *", 1, 1, "87(10",
+         p + "1: «87(10»" + kBadMove},
+        {"leading zero", kOnlinePlayersHead + "1. 87(010) *", 1, 1, "87(010)",
+         p + "1: «87(010)»" + kBadMove},
+        {"more than all balls", kOnlinePlayersHead + "1. 87(163) *", 1, 1, "87(163)",
          p + "1: «87(163)»" + kBadMove},
-        {"X after the base", kHead + "1. 87(10)X *", 1, 1, "87(10)X",
+        {"X after the base", kOnlinePlayersHead + "1. 87(10)X *", 1, 1, "87(10)X",
          p + "1: «87(10)X»" + kBadMove},
-        {"another game's notation", kHead + "1. e4 e5 *", 1, 1, "e4", p + "1: «e4»" + kBadMove},
-        {"a variation", kHead + "1. 87(10) (87(10)) *", 1, 1, "(87(10))",
+        {"another game's notation", kOnlinePlayersHead + "1. e4 e5 *", 1, 1, "e4",
+         p + "1: «e4»" + kBadMove},
+        {"a variation", kOnlinePlayersHead + "1. 87(10) (87(10)) *", 1, 1, "(87(10))",
          p + "1: «(87(10))»" + kBadMove},
-        {"two dots", kHead + "1.. 87(10) *", 1, 1, "1..", p + "1: «1..»" + kBadMove},
-        {"skipped number", kHead + "1. 87(10) 87(10) 3. 22 *", 1, 2, "3.",
+        {"two dots", kOnlinePlayersHead + "1.. 87(10) *", 1, 1, "1..", p + "1: «1..»" + kBadMove},
+        {"skipped number", kOnlinePlayersHead + "1. 87(10) 87(10) 3. 22 *", 1, 2, "3.",
          p + "2: «3.» — на этом месте ожидается «2.» или ход белых."},
-        {"Black's move missing", kHead + "1. 87(10) 2. 22 *", 1, 1, "2.",
+        {"Black's move missing", kOnlinePlayersHead + "1. 87(10) 2. 22 *", 1, 1, "2.",
          p + "1: «2.» — на этом месте ожидается «1...» или ход чёрных."},
-        {"continuation before White", kHead + "1... 87(10) *", 1, 1, "1...",
+        {"continuation before White", kOnlinePlayersHead + "1... 87(10) *", 1, 1, "1...",
          p + "1: «1...» — на этом месте ожидается «1.» или ход белых."},
     };
     for (const Refusal& c : cases) {
@@ -93,18 +99,19 @@ TEST(RecordRefusal, CutOffAndBrokenText) {
     const std::string p = "Партия 1 (abeke93 – maks95)";
     const std::string noResult = "нет результата партии (1-0, 0-1, 1/2-1/2 или *)";
     const Refusal cases[] = {
-        {"no result at the end", kHead + "1. 87(10) 87(10)\n", 1, 2, "",
+        {"no result at the end", kOnlinePlayersHead + "1. 87(10) 87(10)\n", 1, 2, "",
          p + ", ход 2: запись партии обрывается: в конце " + noResult + "."},
-        {"tags and nothing else", kHead, 1, 0, "",
+        {"tags and nothing else", kOnlinePlayersHead, 1, 0, "",
          p + ": запись партии обрывается после строк заголовка: нет ни ходов, ни результата."},
-        {"next game begins before a result", kHead + "1. 87(10)\n\n[White \"x\"]\n\n*", 1, 1,
-         "[White \"x\"]",
+        {"next game begins before a result", kOnlinePlayersHead + "1. 87(10)\n\n[White \"x\"]\n\n*",
+         1, 1, "[White \"x\"]",
          p + ", ход 1: «[White \"x\"]» — " + noResult +
              " перед строкой заголовка следующей партии, запись партии оборвана."},
         {"tag cut by the end", "[White \"abe", 1, 0, "[White \"abe",
          "Партия 1: «[White \"abe» — строка заголовка обрывается вместе с текстом, запись не "
          "закончена."},
-        {"comment cut by the end", kHead + "1. 87(10) {unfinished", 1, 1, "{unfinished",
+        {"comment cut by the end", kOnlinePlayersHead + "1. 87(10) {unfinished", 1, 1,
+         "{unfinished",
          p + ", ход 1: «{unfinished» — комментарий не закрыт знаком «}» до конца текста, запись "
              "обрывается."},
         {"tag without quotes", "[White abeke]\n\n*", 1, 0, "[White abeke]",
@@ -116,7 +123,7 @@ TEST(RecordRefusal, CutOffAndBrokenText) {
         {"tag without its bracket", "[White \"x\"\n[Black \"y\"]\n\n*", 1, 0, "[White \"x\"",
          "Партия 1: «[White \"x\"» — это не строка заголовка: она пишется так: [Имя "
          "\"значение\"]."},
-        {"NUL byte", kHead + std::string("1. 87(10)\0 *", 12), 0, 0, "",
+        {"NUL byte", kOnlinePlayersHead + std::string("1. 87(10)\0 *", 12), 0, 0, "",
          "Это не текстовая запись партий: в строке 4 стоит нулевой байт, какие бывают только в "
          "двоичных файлах."},
         {"Latin-1 name", "[White \"Ma\xEFs\"]\n\n*", 0, 0, "",

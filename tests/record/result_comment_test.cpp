@@ -11,14 +11,7 @@
 
 namespace {
 
-const std::string kHead = "[White \"A\"]\n[Black \"B\"]\n[Result \"0-1\"]\n\n";
-
-std::vector<TGameRecord> Read(const std::string& text) {
-    std::vector<TGameRecord> games;
-    TRecordError error;
-    EXPECT_TRUE(ReadGameRecords(text, games, error)) << error.Message << "\n" << text;
-    return games;
-}
+const std::string kBlackWonHead = "[White \"A\"]\n[Black \"B\"]\n[Result \"0-1\"]\n\n";
 
 }  // namespace
 
@@ -28,28 +21,30 @@ TEST(ResultComment, ReadWithItsGameAndWrittenBackAfterTheResult) {
         std::string text;
         std::vector<std::string> comments;  // each game's
     } cases[] = {
-        {"braces", kHead + "1. 87(10) 87(10) 0-1 {Белые сдались}\n", {"Белые сдались"}},
-        {"to the end of the line", kHead + "1. 87(10) 0-1 ; время вышло\n", {" время вышло"}},
-        {"over two lines", kHead + "1. 87(10) 0-1\n{первая\nвторая}", {"первая\nвторая"}},
-        {"two comments", kHead + "1. 87(10) 0-1 {одна} ; другая", {"одна  другая"}},
+        {"braces", kBlackWonHead + "1. 87(10) 87(10) 0-1 {Белые сдались}\n", {"Белые сдались"}},
+        {"to the end of the line",
+         kBlackWonHead + "1. 87(10) 0-1 ; время вышло\n",
+         {" время вышло"}},
+        {"over two lines", kBlackWonHead + "1. 87(10) 0-1\n{первая\nвторая}", {"первая\nвторая"}},
+        {"two comments", kBlackWonHead + "1. 87(10) 0-1 {одна} ; другая", {"одна  другая"}},
         {"none, but comments inside the moves",
-         kHead + "{до} 1. 87(10) {между} 87(10) 0-1\n",
+         kBlackWonHead + "{до} 1. 87(10) {между} 87(10) 0-1\n",
          {""}},
-        {"a } after ;", kHead + "1. 87(10) 0-1 ;a } b\n", {"a } b"}},
+        {"a } after ;", kBlackWonHead + "1. 87(10) 0-1 ;a } b\n", {"a } b"}},
         {"each game its own",
-         kHead + "1. 87(10) 0-1 {первая}\n\n" + kHead + "1. 87(10) *\n\n" + kHead +
-             "1. 87(10) 1-0 {третья}",
+         kBlackWonHead + "1. 87(10) 0-1 {первая}\n\n" + kBlackWonHead + "1. 87(10) *\n\n" +
+             kBlackWonHead + "1. 87(10) 1-0 {третья}",
          {"первая", "", "третья"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
-        const std::vector<TGameRecord> games = Read(test.text);
+        const std::vector<TGameRecord> games = ReadGoodRecords(test.text);
         ASSERT_EQ(games.size(), test.comments.size());
         for (size_t i = 0; i < games.size(); ++i) {
             EXPECT_EQ(games[i].ResultComment, test.comments[i]) << "game " << i + 1;
         }
         const std::string written = WriteGameRecords(games);
-        const std::vector<TGameRecord> again = Read(written);
+        const std::vector<TGameRecord> again = ReadGoodRecords(written);
         ASSERT_EQ(again.size(), games.size());
         for (size_t i = 0; i < games.size(); ++i) {
             EXPECT_EQ(again[i].ResultComment, games[i].ResultComment) << written;
@@ -61,7 +56,7 @@ TEST(ResultComment, ReadWithItsGameAndWrittenBackAfterTheResult) {
 }
 
 TEST(ResultComment, WrittenOnTheResultsLine) {
-    const std::vector<TGameRecord> games = Read(kOnlineGame);
+    const std::vector<TGameRecord> games = ReadGoodRecords(kOnlineGame);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].ResultComment, "a comment");
     const std::string written = WriteGameRecords(games);
@@ -90,7 +85,7 @@ TEST(ResultComment, AnyCommentIsWrittenReadably) {
         TGameRecord next;
         next.SetTag("Event", "next");
         next.Moves = {2};
-        const std::vector<TGameRecord> again = Read(WriteGameRecords({game, next}));
+        const std::vector<TGameRecord> again = ReadGoodRecords(WriteGameRecords({game, next}));
         ASSERT_EQ(again.size(), 2u);
         EXPECT_EQ(again[0].ResultComment, test.readBack);
         EXPECT_EQ(again[0].Result, "1-0");
