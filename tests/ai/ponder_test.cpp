@@ -14,7 +14,7 @@
 
 namespace {
 
-TMasterLimits DepthOnly(int32_t depth) {
+TMasterLimits DepthOnlyWithoutTraps(int32_t depth) {
     TMasterLimits limits;
     limits.TimeMs = TMasterLimits::kNoTimeLimit;
     limits.MaxDepth = depth;
@@ -61,7 +61,7 @@ TAfterReply AfterAReply(TMaster& master, int32_t depth) {
     game.Earlier.push_back(state);
     PlayStateMove(state, 3);
     game.Earlier.push_back(state);
-    PlayStateMove(state, master.ChooseMove(state, game.Earlier, DepthOnly(depth)));
+    PlayStateMove(state, master.ChooseMove(state, game.Earlier, DepthOnlyWithoutTraps(depth)));
     game.State = state;
     return game;
 }
@@ -77,7 +77,7 @@ TEST(PonderTest, SearchesThePositionAfterTheExpectedReply) {
     PlayStateMove(afterExpected, expected);
 
     TPonder ponder(master);
-    ponder.Start(game.State, game.Earlier, DepthOnly(3));
+    ponder.Start(game.State, game.Earlier, DepthOnlyWithoutTraps(3));
     EXPECT_TRUE(ponder.Running());
     ponder.Stop();
     EXPECT_FALSE(ponder.Running());
@@ -86,7 +86,7 @@ TEST(PonderTest, SearchesThePositionAfterTheExpectedReply) {
 
     // Nothing expected: the opponent's own position.
     master.Clear();
-    ponder.Start(game.State, game.Earlier, DepthOnly(3));
+    ponder.Start(game.State, game.Earlier, DepthOnlyWithoutTraps(3));
     ponder.Stop();
     EXPECT_EQ(ponder.Searched(), game.State);
     EXPECT_EQ(ponder.Searches(), 2);
@@ -95,7 +95,7 @@ TEST(PonderTest, SearchesThePositionAfterTheExpectedReply) {
     TGameState won = game.State;
     won.Bases[1] = 82;
     ASSERT_NE(StateGameResult(won), 0);
-    ponder.Start(won, game.Earlier, DepthOnly(3));
+    ponder.Start(won, game.Earlier, DepthOnlyWithoutTraps(3));
     EXPECT_FALSE(ponder.Running());
     EXPECT_EQ(ponder.Searches(), 2);
 }
@@ -131,7 +131,7 @@ TEST(PonderTest, StopEndsASearchWithoutLimitAndLeavesNoThread) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }  // destroyed while it searches
         EXPECT_TRUE(ThreadsComeBackTo(before));
-        const int32_t move = master.ChooseMove(game.State, game.Earlier, DepthOnly(4));
+        const int32_t move = master.ChooseMove(game.State, game.Earlier, DepthOnlyWithoutTraps(4));
         EXPECT_GT(game.State.Cells[PlayerPit[game.State.ToMove][move]], 0);
         EXPECT_EQ(master.LastInfo().Depth, 4);
     }
@@ -148,14 +148,14 @@ TEST(PonderTest, AnExpectedReplyIsSearchedFromTheWarmTable) {
         TGameState state = TGameState::Start();
         std::vector<TGameState> earlier{state};
         PlayStateMove(state, firstCell);
-        const int32_t move = master.ChooseMove(state, earlier, DepthOnly(8));
+        const int32_t move = master.ChooseMove(state, earlier, DepthOnlyWithoutTraps(8));
         earlier.push_back(state);
         PlayStateMove(state, move);
         const int32_t expected = master.StoredMove(state);
         ASSERT_NE(expected, 0);
 
         TPonder ponder(master);
-        ponder.Start(state, earlier, DepthOnly(11));
+        ponder.Start(state, earlier, DepthOnlyWithoutTraps(11));
         WaitUntilDone(ponder);
         ponder.Stop();
         ASSERT_EQ(ponder.LastInfo().Depth, 11);
@@ -164,8 +164,8 @@ TEST(PonderTest, AnExpectedReplyIsSearchedFromTheWarmTable) {
         earlier.push_back(state);
         PlayStateMove(state, expected);
         TMaster cold(16);
-        cold.ChooseMove(state, earlier, DepthOnly(11));
-        master.ChooseMove(state, earlier, DepthOnly(11));
+        cold.ChooseMove(state, earlier, DepthOnlyWithoutTraps(11));
+        master.ChooseMove(state, earlier, DepthOnlyWithoutTraps(11));
         EXPECT_EQ(master.LastInfo().Depth, cold.LastInfo().Depth);
         EXPECT_LT(master.LastInfo().Nodes * 5, cold.LastInfo().Nodes)
             << "warm " << master.LastInfo().Nodes << ", cold " << cold.LastInfo().Nodes;
