@@ -274,6 +274,7 @@ bool TProgramUnderTest::ChooseByMouse(int title, const std::vector<int>& items) 
             ClickAt(Dpy(), x, y);
         }
     }
+    WaitMenusClosed();
     return true;
 }
 
@@ -313,5 +314,16 @@ bool TProgramUnderTest::ChooseByKeys(int title, const std::vector<int>& items) {
         }
     }
     PressChord(Dpy(), {}, XK_Return, 40);
+    WaitMenusClosed();
     return true;
+}
+
+void TProgramUnderTest::WaitMenusClosed(int timeoutMs) {
+    // A chosen item closes its menus a moment later, as the program gets to
+    // it. A click that came before then would only close the menu (a menu
+    // keeps the click that closes it), and a key would go to the menu.
+    const long long end = NowMs() + timeoutMs;
+    while (NowMs() < end && !Popups().empty()) {
+        SleepMs(30);
+    }
 }

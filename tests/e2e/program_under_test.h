@@ -56,12 +56,15 @@ public:
     bool AnswerBox(const std::string& title, const std::string& button, int timeoutMs = 20000);
     // Opens menu `title` (0 "Игра", 1 "Справка") of the menu bar by a click
     // and clicks item `items[0]`; a further index picks from its submenu.
+    // Both ways of choosing return once the menus have left the screen.
     bool ChooseByMouse(int title, const std::vector<int>& items);
     // Opens menu `title` from the keyboard (Alt, then the arrows) and picks
     // the items with the arrow keys (Right into a submenu) and Return.
     bool ChooseByKeys(int title, const std::vector<int>& items);
     // A new menu window that has opened, with its items.
     std::optional<TWindowInfo> WaitMenu(const std::vector<Window>& known, int timeoutMs = 10000);
+    // Waits until no menu of the program is on the screen.
+    void WaitMenusClosed(int timeoutMs = 5000);
 
 private:
     bool OpenMenu(int title, std::vector<Window>& known);
