@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    g++ cmake ninja-build pkg-config        # the tool chain
+    g++ cmake ninja-build pkg-config lld    # the tool chain; lld links quicker
     qt6-base-dev qt6-qpa-plugins            # Qt 6 Widgets and its platform plugins
     qt6-l10n-tools qt6-tools-dev            # lupdate and lrelease, and their CMake functions
     libgtest-dev libbenchmark-dev           # tests and benchmarks

@@ -11,34 +11,80 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-echo "== Formatting"
+# Each phase says how long it took, so that a slow run shows where.
+phase_name=""
+phase_start=$SECONDS
+end_phase() {
+    if [ -n "$phase_name" ]; then
+        echo "== $phase_name: $((SECONDS - phase_start)) s"
+    fi
+}
+phase() {
+    end_phase
+    phase_name=$1
+    phase_start=$SECONDS
+    echo "== $phase_name"
+}
+
+phase "Formatting"
 ./scripts/check-format.sh
 
 # Line tables only (-g1): enough for a failure's stack, a quarter quicker
 # to compile than full debug information. Both builds here are unity
 # builds (each target's sources compiled a batch at a time), a third less
 # processor time than file by file; a file-local name must therefore be
-# unique within its target.
-echo "== Normal build"
+# unique within its target. lld links several times quicker than ld.
+phase "Normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build build -- -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== Installed tree"
-./scripts/check-install.sh build
+# The end-to-end runs (with and without a window manager) take longest,
+# and spend most of it waiting on the program's pacing and the X server,
+# using a tenth of a core. They start now, on their own, and everything
+# up to the sanitizer build's tests runs beside them at a lower priority,
+# so that they get the processor whenever they ask for it.
+phase "End-to-end runs started, in the background"
+e2e_log=build/e2e-tests.log
+ctest --test-dir build -L e2e -j2 --output-on-failure >"$e2e_log" 2>&1 &
+e2e_pid=$!
+# Ends the end-to-end runs too when this script fails or is stopped.
+trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
 
-echo "== Fuzzing the readers of outside text, briefly"
-./scripts/fuzz.sh 20
+phase "Other tests of the normal build"
+nice -n 10 ctest --test-dir build -LE e2e --output-on-failure -j"$jobs"
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
+phase "Installed tree"
+nice -n 10 ./scripts/check-install.sh build
+
+phase "Fuzzing the readers of outside text, briefly"
+nice -n 10 ./scripts/fuzz.sh 20
+
+phase "AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
     -DTALVORO_SANITIZE=ON -DTALVORO_BENCH=OFF -DTALVORO_TOOLS=OFF -DTALVORO_E2E=OFF \
-    -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build build-sanitize -- -j"$jobs"
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
+nice -n 10 cmake --build build-sanitize -- -j"$jobs"
+
+# The end-to-end suite drives the normal build's program; under the
+# sanitizers it would only repeat that run several times slower, so it is
+# not built there. Its runs end before the sanitizer build's tests start,
+# which need both cores.
+phase "End-to-end runs (both started after the normal build)"
+e2e_status=0
+wait "$e2e_pid" || e2e_status=$?
+trap - EXIT
+cat "$e2e_log"
+if [ "$e2e_status" -ne 0 ]; then
+    echo "The end-to-end runs failed." >&2
+    exit "$e2e_status"
+fi
+
+phase "Tests of the sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The end-to-end suite drives the normal build's program; here it would
-# only repeat that run several times slower, so it is not built.
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+end_phase
+echo "== Every test passed, in $SECONDS s"
