@@ -33,18 +33,19 @@ phase "Formatting"
 # to compile than full debug information. Both builds here are unity
 # builds (each target's sources compiled a batch at a time), a third less
 # processor time than file by file; a file-local name must therefore be
-# unique within its target. lld links several times quicker than ld.
-phase "Normal build"
+# unique within its target. lld links in less than half the time of ld.
+phase "Normal build: the program and the end-to-end suite"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
-cmake --build build -- -j"$jobs"
+cmake --build build --target talvoro talvoro_e2e -- -j"$jobs"
 
 # The end-to-end runs (with and without a window manager) take longest,
 # and spend most of it waiting on the program's pacing and the X server,
-# using a tenth of a core. They start now, on their own, and everything
-# up to the sanitizer build's tests runs beside them at a lower priority,
-# so that they get the processor whenever they ask for it.
+# using a tenth of a core. They start as soon as their program is built,
+# on their own, and everything up to the sanitizer build's tests runs
+# beside them at a lower priority, so that they get the processor
+# whenever they ask for it.
 phase "End-to-end runs started, in the background"
 e2e_log=build/e2e-tests.log
 ctest --test-dir build -L e2e -j2 --output-on-failure >"$e2e_log" 2>&1 &
@@ -52,8 +53,13 @@ e2e_pid=$!
 # Ends the end-to-end runs too when this script fails or is stopped.
 trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
 
+phase "Normal build: the rest"
+nice -n 10 cmake --build build -- -j"$jobs"
+
+# The monkey test is paced too (a minute, a sixth of it on the processor)
+# and starts first: one slot more than there are cores keeps them busy.
 phase "Other tests of the normal build"
-nice -n 10 ctest --test-dir build -LE e2e --output-on-failure -j"$jobs"
+nice -n 10 ctest --test-dir build -LE e2e --output-on-failure -j"$((jobs + 1))"
 
 phase "Installed tree"
 nice -n 10 ./scripts/check-install.sh build
@@ -85,6 +91,6 @@ phase "Tests of the sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 1))"
 end_phase
 echo "== Every test passed, in $SECONDS s"
