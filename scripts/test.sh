@@ -43,9 +43,8 @@ cmake --build build --target talvoro talvoro_e2e -- -j"$jobs"
 # The end-to-end runs (with and without a window manager) take longest,
 # and spend most of it waiting on the program's pacing and the X server,
 # using a tenth of a core. They start as soon as their program is built,
-# on their own, and everything up to the sanitizer build's tests runs
-# beside them at a lower priority, so that they get the processor
-# whenever they ask for it.
+# on their own, and everything else runs beside them at a lower
+# priority, so that they get the processor whenever they ask for it.
 phase "End-to-end runs started, in the background"
 e2e_log=build/e2e-tests.log
 ctest --test-dir build -L e2e -j2 --output-on-failure >"$e2e_log" 2>&1 &
@@ -75,9 +74,14 @@ nice -n 10 cmake --build build-sanitize -- -j"$jobs"
 
 # The end-to-end suite drives the normal build's program; under the
 # sanitizers it would only repeat that run several times slower, so it is
-# not built there. Its runs end before the sanitizer build's tests start,
-# which need both cores.
-phase "End-to-end runs (both started after the normal build)"
+# not built there.
+phase "Tests of the sanitizer build"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 1))"
+
+phase "End-to-end runs (started after the program was built)"
 e2e_status=0
 wait "$e2e_pid" || e2e_status=$?
 trap - EXIT
@@ -86,11 +90,5 @@ if [ "$e2e_status" -ne 0 ]; then
     echo "The end-to-end runs failed." >&2
     exit "$e2e_status"
 fi
-
-phase "Tests of the sanitizer build"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 1))"
 end_phase
 echo "== Every test passed, in $SECONDS s"
