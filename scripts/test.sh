@@ -55,10 +55,11 @@ trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
 phase "Normal build: the rest"
 nice -n 10 cmake --build build -- -j"$jobs"
 
-# The monkey test is paced too (a minute, a sixth of it on the processor)
-# and starts first: one slot more than there are cores keeps them busy.
+# The monkey test's seeds are paced too (a sixth of their time on the
+# processor) and start first: two slots more than there are cores keep
+# the cores busy beside them.
 phase "Other tests of the normal build"
-nice -n 10 ctest --test-dir build -LE e2e --output-on-failure -j"$((jobs + 1))"
+nice -n 10 ctest --test-dir build -LE e2e --output-on-failure -j"$((jobs + 2))"
 
 phase "Installed tree"
 nice -n 10 ./scripts/check-install.sh build
@@ -79,7 +80,7 @@ phase "Tests of the sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 1))"
+nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 2))"
 
 phase "End-to-end runs (started after the program was built)"
 e2e_status=0

@@ -17,6 +17,7 @@
 
 #include "delay.h"
 #include "monkey_run.h"
+#include "private_home.h"
 
 namespace {
 
@@ -81,7 +82,13 @@ void PrintFigures(const QString& what, const TMonkeyRun::Figures& figures, qint6
 int main(int argc, char* argv[]) {
     defaultHandler = qInstallMessageHandler(WatchingHandler);
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // The window keeps its settings and game as it is played; runs side by
+    // side, one seed each, must not share them, nor touch the person's.
+    const QTemporaryDir home;
+    if (!UsePrivateHome(home)) {
+        std::fprintf(stderr, "no private home for the run\n");
+        return EXIT_FAILURE;
+    }
     SetDelayScale(FromEnvironment("TALVORO_MONKEY_SCALE", kPauseScale));
 
     std::vector<uint64_t> seeds = kSeeds;
