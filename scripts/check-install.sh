@@ -78,10 +78,14 @@ else
     fi
 fi
 
-# The installed program starts and paints its window.
+# The installed program starts and paints its window, in a home of its
+# own: it would otherwise take up the person's kept game and settings, or
+# give way to a copy of theirs that is running.
 if [ -x "$program" ]; then
-    started=$(QT_QPA_PLATFORM=offscreen TALVORO_EXIT_AFTER_FIRST_PAINT=1 timeout 60 "$program" 2>/dev/null) ||
-        true
+    mkdir -p -m 700 "$prefix/home" "$prefix/run"
+    started=$(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$prefix/home" \
+        XDG_RUNTIME_DIR="$prefix/run" QT_QPA_PLATFORM=offscreen TALVORO_EXIT_AFTER_FIRST_PAINT=1 \
+        timeout 60 "$program" 2>/dev/null) || true
     grep -q "^first-paint-ms " <<<"$started" ||
         fail "the installed program did not start and paint its window"
 fi
