@@ -45,12 +45,13 @@ cmake --build build --target talvoro talvoro_e2e -- -j"$jobs"
 # using a tenth of a core. They start as soon as their program is built,
 # on their own, and everything else runs beside them at a lower
 # priority, so that they get the processor whenever they ask for it.
-phase "End-to-end runs started, in the background"
+echo "== End-to-end runs started in the background (their log: build/e2e-tests.log)"
 e2e_log=build/e2e-tests.log
-ctest --test-dir build -L e2e -j2 --output-on-failure >"$e2e_log" 2>&1 &
+# A session of their own, so that a failure or a stop of this script ends
+# them with everything they started.
+setsid ctest --test-dir build -L e2e -j2 --output-on-failure >"$e2e_log" 2>&1 &
 e2e_pid=$!
-# Ends the end-to-end runs too when this script fails or is stopped.
-trap 'kill "$e2e_pid" 2>/dev/null || true' EXIT
+trap 'kill -- -"$e2e_pid" 2>/dev/null || true' EXIT
 
 phase "Normal build: the rest"
 nice -n 10 cmake --build build -- -j"$jobs"
@@ -82,7 +83,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 nice -n 10 ctest --test-dir build-sanitize --output-on-failure -j"$((jobs + 2))"
 
-phase "End-to-end runs (started after the program was built)"
+phase "Waiting for the end-to-end runs"
 e2e_status=0
 wait "$e2e_pid" || e2e_status=$?
 trap - EXIT
