@@ -17,6 +17,12 @@ constexpr int32_t kDeepestIteration = 120;
 // millisecond or so, so that a search ends close to its time.
 constexpr int32_t kNodesBetweenChecks = 512;
 constexpr int32_t kCaptureOrder = 1 << 24;
+constexpr int32_t kQuietOrder = 1 << 22;  // the middle of the quiet moves' order
+// Nodes this deep order their quiet moves by the position each leaves: a
+// cell's number says little about what sowing it does, so the history of
+// cutoffs by number guesses worse. Nearer the horizon, where the nodes are
+// many and cheap, the history still orders them.
+constexpr int32_t kFirstStaticOrderDepth = 3;
 // Quiet moves after the first few, in nodes this deep, are searched
 // shallower first: captures, claims and killers never are. The deeper the
 // node and the later the move, the more: ln(depth) ln(index) / 2
@@ -165,8 +171,8 @@ bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
     return false;
 }
 
-int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
-                                    TChild* children) const {
+int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32_t depth,
+                                    int32_t ply, TChild* children) const {
     const int32_t mover = state.ToMove;
     const int32_t first = PlayerPit[mover][1];
     const int32_t* killers = killers_[std::min(ply, kMaxPly - 1)];
@@ -184,8 +190,19 @@ int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32
             child.Order = kCaptureOrder - 1;
         } else if (number == killers[1]) {
             child.Order = kCaptureOrder - 2;
-        } else {
+        } else if (depth < kFirstStaticOrderDepth) {
             child.Order = history_[mover][number];
+        } else {
+            // Quiet moves by what they leave: the static value after the
+            // move less the biggest capture it hands the opponent.
+            TGameState next = state;
+            PlayStateMove(next, number);
+            int32_t handed = 0;
+            for (int32_t reply = 1; reply <= kRowCells; ++reply) {
+                handed = std::max(handed, CaptureOf(next, reply));
+            }
+            const int32_t value = -Evaluate(next, weights_) - weights_.Base * handed;
+            child.Order = kQuietOrder + std::clamp(value, -kQuietOrder, kQuietOrder);
         }
     }
     // Insertion sort: at most nine moves.
@@ -309,7 +326,7 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
                             std::abs(alpha) < kWinThreshold &&
                             Evaluate(state, weights_) + kFutilityMargin[depth] <= alpha;
         TChild children[9];
-        const int32_t count = MakeChildren(state, tableMove, ply, children);
+        const int32_t count = MakeChildren(state, tableMove, depth, ply, children);
         for (int32_t i = 0; i < count; ++i) {
             if (futile && bestMove != 0 && children[i].Order < kCaptureOrder - 2) {
                 continue;

@@ -81,9 +81,10 @@ private:
                         int32_t beta, int32_t ply);
     int32_t Pass(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha, int32_t beta,
                  int32_t ply);
-    // The side to move's moves but `skip`, best first by captures, killers
-    // and history.
-    int32_t MakeChildren(const TGameState& state, int32_t skip, int32_t ply,
+    // The side to move's moves but `skip`, best first: captures, killers,
+    // then the quiet ones by the position each leaves (by history within
+    // two half-moves of the horizon, where that costs more than it saves).
+    int32_t MakeChildren(const TGameState& state, int32_t skip, int32_t depth, int32_t ply,
                          TChild* children) const;
     // Half-moves a late quiet move is first searched shallower, 0 for none;
     // `narrow` when the node's window is a null window.
