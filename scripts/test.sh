@@ -45,6 +45,8 @@ cmake --build build --target talvoro talvoro_e2e -- -j"$jobs"
 # using a tenth of a core. They start as soon as their program is built,
 # on their own, and everything else runs beside them at a lower
 # priority, so that they get the processor whenever they ask for it.
+end_phase
+phase_name=""
 echo "== End-to-end runs started in the background (their log: build/e2e-tests.log)"
 e2e_log=build/e2e-tests.log
 # A session of their own, so that a failure or a stop of this script ends
