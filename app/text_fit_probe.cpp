@@ -1,9 +1,12 @@
 #include "text_fit_probe.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -42,33 +45,68 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const bool window = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+        if (window && event->type() == QEvent::Show && !Waiting(watched)) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow()) {
-                MeasureWhenPlaced(widget, kPlacingTries);
+            waiting_.insert(widget, widget);
+            MeasureWhenPlaced(widget, kPlacingTries);
+        } else if (window && event->type() == QEvent::Hide && Waiting(watched)) {
+            // A window that goes before it is placed and framed, such as
+            // the progress of a short analysis on a busy machine, is
+            // measured as it goes, if it ever had its size.
+            auto* widget = static_cast<QWidget*>(watched);
+            waiting_.remove(widget);
+            if (HasItsSize(widget)) {
+                Measure(widget);
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Shown and not measured yet. A window destroyed meanwhile leaves a
+    // null entry, which a new one at the same address replaces.
+    bool Waiting(QObject* window) const {
+        const auto entry = waiting_.find(window);
+        return entry != waiting_.end() && !entry->isNull();
+    }
+
+    // A box may be shown one pixel wide before the window manager has
+    // placed it.
+    static bool HasItsSize(const QWidget* window) {
+        return window->width() > 1 && window->height() > 1;
+    }
+
+    // Until the window manager has framed a window, Qt may give its frame
+    // as 1 by 1 pixel, less than the window inside it, for a second or
+    // more on a busy machine.
+    static bool FrameKnown(const QWidget* window) {
+        const QRect frame = window->frameGeometry();
+        return frame.width() >= window->width() && frame.height() >= window->height();
+    }
+
+    // The width a window's title has: its frame's, or while the frame is
+    // not known the window's own, which the frame is never narrower than.
+    static int TitleRoom(const QWidget* window) {
+        return std::max(window->frameGeometry().width(), window->width());
+    }
+
     // Measures `window` once it is on the screen: laid out, placed and
     // framed by the window manager, which may take a while after the show.
     void MeasureWhenPlaced(QWidget* window, int tries) {
         QPointer<QWidget> shown(window);
         QTimer::singleShot(kPlacingPauseMs, this, [this, shown, tries] {
-            if (!shown || !shown->isVisible()) {
-                return;
+            if (!shown || !Waiting(shown.data())) {
+                return;  // gone, or measured as it went
             }
-            // Exposed, and at its size: a box may be shown one pixel wide
-            // before the window manager has placed it.
             const QWindow* handle = shown->windowHandle();
-            const bool placed = handle != nullptr && handle->isExposed() &&
-                                shown->frameGeometry().width() > 1 && shown->height() > 1;
+            const bool placed =
+                handle != nullptr && handle->isExposed() && HasItsSize(shown) && FrameKnown(shown);
             if (!placed && tries > 1) {
                 MeasureWhenPlaced(shown, tries - 1);
                 return;
             }
+            waiting_.remove(shown.data());
             Measure(shown);
         });
     }
@@ -86,7 +124,7 @@ private:
         if (type != Qt::Popup && type != Qt::ToolTip && !window->windowTitle().isEmpty()) {
             Say("title",
                 window->fontMetrics().horizontalAdvance(window->windowTitle()) + kTitleFrameRoom,
-                window->frameGeometry().width(), window->windowTitle());
+                TitleRoom(window), window->windowTitle());
         }
         if (auto* menu = qobject_cast<QMenu*>(window)) {
             MeasureMenu(menu);
@@ -183,6 +221,7 @@ private:
     }
 
     QFile file_;
+    QHash<QObject*, QPointer<QWidget>> waiting_;
 };
 
 }  // namespace

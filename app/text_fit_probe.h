@@ -1,7 +1,8 @@
 // A test aid, idle unless TALVORO_TEXT_FIT names a file: whenever one of
 // the program's windows shows (the main window, a menu, a box, a dialog,
 // a tool tip, the help), measures every text in it against the room it
-// has, with the fonts and the screen the program really draws on, and
+// has, with the fonts and the screen the program really draws on, once
+// the window is placed and framed, or as it goes if it goes sooner, and
 // appends one line for each to that file:
 //
 //   <place> TAB ok|CUT TAB <needed> TAB <has> TAB <text>

@@ -142,6 +142,23 @@ std::string WaitTitle(TProgramUnderTest& app, const std::string& title) {
     return shown;
 }
 
+// Rests the pointer on (x, y) until a tool tip shows. Qt shows one only
+// in the active window, and after a box closes the window manager may give
+// the main window back its activity a while after the pointer has come to
+// rest: the pointer is nudged each second, as a person would.
+bool ShowToolTip(TProgramUnderTest& app, int x, int y) {
+    for (int nudge = 0; nudge < 5; ++nudge) {
+        MovePointer(app.Dpy(), x + nudge % 2, y);
+        for (const long long end = NowMs() + 1000; NowMs() < end; SleepMs(50)) {
+            if (!app.Popups().empty()) {
+                SleepMs(400);  // the probe measures it once it is placed
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 class Languages : public E2eTest, public ::testing::WithParamInterface<TLanguagePass> {};
@@ -185,8 +202,8 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     ASSERT_TRUE(app.WaitNoOtherWindow(10000));
 
     Note("a cell's tool tip");
-    MovePointer(Dpy(), app.BoardLeft() + CellCentreX(3), app.BoardTop() + CellCentreY(3));
-    SleepMs(1500);
+    EXPECT_TRUE(
+        ShowToolTip(app, app.BoardLeft() + CellCentreX(3), app.BoardTop() + CellCentreY(3)));
     Note("a move, then Ctrl+R and its question");
     TExpectedGame replay;
     ASSERT_TRUE(PlayAndCheck(app, replay, 3));
@@ -198,8 +215,7 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
     CtrlKey(Dpy(), XK_a, 80);
     ASSERT_TRUE(WaitMeasured(app, pass.analysisTitle));
     ASSERT_TRUE(app.WaitNoOtherWindow(30000)) << "the analysis did not end";
-    MovePointer(Dpy(), app.BoardLeft() + kListLeft + 60, app.BoardTop() + 8);
-    SleepMs(1500);
+    EXPECT_TRUE(ShowToolTip(app, app.BoardLeft() + kListLeft + 60, app.BoardTop() + 8));
     CtrlKey(Dpy(), XK_r, 80);
     ASSERT_TRUE(app.AnswerBox(pass.question, "Да"));
 
