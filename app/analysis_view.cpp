@@ -35,7 +35,7 @@ void TForm1::AnalyseClick() {
         analysing_->ProgressWindow()->activateWindow();
         return;
     }
-    if (working_ || game_.Moves() == 0) {
+    if (driver_.Busy() || game_.Moves() == 0) {
         return;
     }
     TAnalysisLimits limits;
@@ -44,7 +44,8 @@ void TForm1::AnalyseClick() {
     std::vector<TMoveRecord> moves(game_.History().begin() + 1,
                                    game_.History().begin() + game_.MoveTop());
     const int32_t serial = ++analysisSerial_;
-    StopPondering();
+    // The analysis's own searches take the cores the pondering would.
+    driver_.SetPonderAllowed(false);
     try {
         analysing_ = std::make_unique<TAnalysisJob>(std::move(moves), limits, this);
     } catch (const std::exception&) {
@@ -117,7 +118,7 @@ void TForm1::PlaceAnalysisViews(bool analysed) {
         graph_ = new TAnalysisGraph(client);
         graph_->hide();
         graph_->OnClick = [this](int32_t moves) {
-            if (working_) {
+            if (driver_.Busy()) {
                 return;
             }
             if (moves == 0) {

@@ -1,12 +1,14 @@
-// Play on the board: clicks and keys that make moves, the computer's
-// reply, the result, taking moves back and playing them again, the hint.
+// Play on the board: the clicks and keys that the turn driver takes as
+// moves, the moves and take-backs it has shown, the result, the hint, and
+// the seats that the menu's choices put in the upper row.
 #include <QApplication>
+#include <QFileDialog>
 #include <QToolTip>
 #include <optional>
 
-#include "ai_snapshot.h"
 #include "cell_view.h"
 #include "delay.h"
+#include "engine_seat.h"
 #include "flash_cell.h"
 #include "game_board.h"
 #include "main_window.h"
@@ -16,69 +18,92 @@
 #include "window_title.h"
 
 namespace {
-constexpr int32_t kThinkingPause = 50;  // ms of hourglass before the computer chooses
+
+// Publishes the running job for the lifetime of a scope, so that a close
+// or a new game handled meanwhile can stop it.
+class ScopedJob {
+public:
+    ScopedJob(TMasterJob*& slot, TMasterJob& job) : slot_(slot) { slot_ = &job; }
+    ~ScopedJob() { slot_ = nullptr; }
+    ScopedJob(const ScopedJob&) = delete;
+    ScopedJob& operator=(const ScopedJob&) = delete;
+
+private:
+    TMasterJob*& slot_;
+};
+
+constexpr int32_t kThinkingPause = 50;        // ms of hourglass before the computer chooses
+constexpr int32_t kComputersGamePause = 600;  // ms between two computers' moves
 constexpr int32_t kHintFlashes = 3;
 }  // namespace
 
 void TForm1::CellClick(TCell* view) {
-    // A move, a reply or a take-back is still being shown: a click now
-    // would start a second move inside the first.
-    if (working_ || view == nullptr) {
+    if (view == nullptr || closeConfirmed_) {
         return;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
-    // A click on an earlier position shown for review plays on from there.
-    if (game_.Reviewed() >= 0 && !ContinueFromReview(view)) {
-        return;
-    }
-    // The computer switch stays usable while the move is shown; the way of
-    // play that decided who moved decides whether the computer answers, so
-    // switching it on during player 2's move cannot give him a second move.
-    const bool againstComputer = game_.PlayComputer();
     const int32_t side = view->Side();
-    if (!game_.AcceptClick(side)) {
+    const int32_t number = view->Number();
+    // A click on an earlier position shown for review plays on from there.
+    if (!driver_.Busy() && game_.Reviewed() >= 0) {
+        ContinueFromReview(side, number);
         return;
     }
-    std::optional<ScopedFlag> replying;
-    if (againstComputer) {
-        replying.emplace(computerReplying_);
-    }
-    ShowMove(side, view->Number());
-    if (!againstComputer || game_.Finished() || closeConfirmed_) {
-        return;
-    }
-    ComputerReply();
+    driver_.PersonMove(side, number);
 }
 
-// Files the move in the game at once (so that it is kept whatever happens
-// next), then shows it ball by ball; the list and the title follow.
-void TForm1::ShowMove(int32_t player, int32_t number) {
-    {
-        const ScopedFlag showing(showingMove_);
-        game_.Play(player, number);
-        TMoveRecord shown;
-        Board->MakeMove(player, number, shown);
-    }
+// The board shows the move the game has filed, ball by ball; the list and
+// the title follow.
+void TForm1::ShowMove(const TMoveRecord& move) {
+    // A finished board stays finished while its moves are played again;
+    // the move that ended the game ends it again.
+    Board->Finished = false;
+    TMoveRecord shown;
+    Board->MakeMove(move.Player, move.StartNumber, shown);
+    Board->Finished = game_.Finished();
+}
+
+void TForm1::Shown() {
     PresentGame();
 }
 
-void TForm1::ComputerReply() {
-    TGameState position = game_.Position();
-    position.ToMove = 2;
-    const ScopedCursor hourglass(Qt::WaitCursor);  // while the computer is at work
-    Delay(kThinkingPause);
-    std::optional<int32_t> cell;
-    if (PlaysMaster()) {
-        cell = closeConfirmed_ ? std::nullopt : ThinkAsMaster(2);
-    } else {
-        Ai->Position = MoverSnapshot(position);
-        cell = Ai->ChooseMove(AiDepth());
+bool TForm1::ShowTakeBack(const TMoveRecord& move) {
+    ReturnToLive();
+    return Board->UndoMove(move);
+}
+
+// A move typed or clicked while the board was busy, and not played once it
+// was free: the person sees that it was not played.
+void TForm1::MoveRefused(int32_t side, int32_t number) {
+    (void)side;
+    (void)number;
+    SaySign(game_.Finished() ? tr("Ход не сыгран: игра окончена")
+                             : tr("Ход не сыгран: сейчас не ваша очередь"));
+}
+
+void TForm1::SaySign(const QString& text) {
+    if (closeConfirmed_ || !isVisible()) {
+        return;
     }
-    if (!cell) {
-        return;  // stopped by a close or a new game: the person's move stays
+    QApplication::beep();
+    QToolTip::showText(Board->mapToGlobal(Board->rect().center()), text, Board);
+}
+
+void TForm1::ThinkingChanged() {
+    const bool thinking = driver_.ComputerThinking();
+    if (thinking != hourglass_) {
+        hourglass_ = thinking;
+        if (thinking) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
     }
-    ShowMove(2, *cell);
+    UpdateTitle();
+}
+
+void TForm1::BeforeComputerMoves() {
+    const bool computers = !driver_.Seat(1).IsPerson() && !driver_.Seat(2).IsPerson();
+    Delay(computers ? kComputersGamePause : kThinkingPause);
 }
 
 void TForm1::GameEnd(uint8_t result) {
@@ -108,86 +133,63 @@ void TForm1::GameEnd(uint8_t result) {
     ShowNotice(this, ProgramTitle, text);
 }
 
+// Files `player`'s move from the record's start cell and shows it.
 void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
-    ShowMove(player, record.StartNumber);
+    driver_.File(player, record.StartNumber);
 }
 
 void TForm1::mnBackClick() {
-    // A take-back must neither start inside a running move nor inside
-    // another take-back (Ctrl+Z repeats while held).
-    if (working_ || game_.Moves() == 0) {
-        return;
-    }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
-    ReturnToLive();
-    // The game forgets the move only once the board has taken it back.
-    if (Board->UndoMove(game_.History()[static_cast<size_t>(game_.Moves())])) {
-        game_.TakeBack();
-    }
+    driver_.TakeBack();
 }
 
 void TForm1::mnRedoClick() {
-    if (working_ || !game_.NextRedo()) {
+    driver_.Redo();
+}
+
+void TForm1::ContinueFromReview(int32_t side, int32_t number) {
+    // Only a click that would be a move in the reviewed position, or that
+    // the computer answers there, asks.
+    if (!driver_.ReviewClickPlaysOn(side)) {
         return;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
-    ReturnToLive();
-    const TMoveRecord next = *game_.NextRedo();
-    // A finished board stays finished while its moves are played again; the
-    // move that ended the game ends it again.
-    Board->Finished = false;
-    ShowMove(next.Player, next.StartNumber);
-    Board->Finished = game_.Finished();
-}
-
-bool TForm1::ContinueFromReview(const TCell* view) {
-    // Only a click that would be a move in the reviewed position asks.
-    if (!game_.ReviewClickWouldMove(view->Side())) {
-        return false;
-    }
-    if (!AskYesNo(
+    bool yes = false;
+    {
+        const TWork asking(*this);
+        yes = AskYesNo(
             this, [] { return tr("Игра"); },
-            [] { return tr("Продолжить игру с этой позиции? Ходы после неё будут удалены."); })) {
-        return false;
+            [] { return tr("Продолжить игру с этой позиции? Ходы после неё будут удалены."); });
     }
-    game_.PlayOnFromReview(view->Side());
-    return true;
+    if (yes && !closeConfirmed_) {
+        driver_.PlayOnFromReview(side, number);
+    }
 }
 
-// A cell key plays like a click on that cell of the row of the player to
-// move: the person's row against the computer, and between two people the
-// row whose turn it is, player 1's before the first move of a game.
+// A cell key plays like a click on that cell of the row of the person to
+// move, player 1's before the first move between two people. A key that
+// is no move now says so.
 void TForm1::PlayCellByKey(int number) {
-    const int32_t player =
-        game_.PlayComputer() || game_.PlayerToMove() == 0 ? 1 : game_.PlayerToMove();
-    if (IsCellNumber(number)) {
-        CellClick(Board->CellView[PlayerPit[player][number]]);
+    if (!IsCellNumber(number) || closeConfirmed_) {
+        return;
     }
-}
-
-// The player the hint is for, 0 when there is none to give: against the
-// computer only the person on his turn; between two people the player to
-// move, and player 1 before anyone has moved.
-int32_t TForm1::HintSide() const {
-    const int32_t toMove = game_.PlayerToMove();
-    if (game_.PlayComputer()) {
-        return toMove == 1 ? 1 : 0;
+    if (!driver_.Busy() && game_.Reviewed() >= 0) {
+        const int32_t side = driver_.PersonToMove();
+        ContinueFromReview(side == 0 ? 1 : side, number);
+        return;
     }
-    return toMove == 2 ? 2 : 1;
+    if (driver_.PersonMove(0, number) == EPersonMove::Ignored) {
+        MoveRefused(0, number);
+    }
 }
 
 void TForm1::HintClick() {
-    if (working_ || game_.Finished()) {
+    if (driver_.Busy() || game_.Finished()) {
         return;
     }
-    const int32_t side = HintSide();
+    const int32_t side = driver_.PersonToMove();
     if (side == 0 || NonEmptyCells(game_.Position(), side) == 0) {
         return;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
+    const TWork busy(*this);
     ReturnToLive();  // the hint is for the game, not for a reviewed position
     std::optional<int32_t> cell;
     {
@@ -197,6 +199,29 @@ void TForm1::HintClick() {
     if (cell && IsCellNumber(*cell) && !closeConfirmed_) {
         ShowHint(side, *cell);
     }
+}
+
+std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
+    // The master belongs to one thread at a time: its seat's thinking on
+    // the person's time is joined here. What it stored stays in the table
+    // for this search.
+    if (TMasterSeat* seat = SeatedMaster()) {
+        seat->EndPondering();
+    }
+    TMoveSearch search = MasterSearch;
+    if (!search) {
+        search = [master = &seats_.Master()](const TGameState& state,
+                                             const std::vector<TGameState>& earlier,
+                                             const TMasterLimits& limits) {
+            return master->ChooseMove(state, earlier, limits);
+        };
+    }
+    TGameState position = game_.Position();
+    position.ToMove = side;
+    TMasterJob job(std::move(search), position, game_.EarlierPositions(), MoveTimeMs,
+                   MasterThreads);
+    const ScopedJob published(thinking_, job);
+    return job.Wait();
 }
 
 void TForm1::ShowHint(int32_t side, int32_t number) {
@@ -209,4 +234,105 @@ void TForm1::ShowHint(int32_t side, int32_t number) {
             Delay(ms);
         }
     });
+}
+
+// The upper row's seat follows the way of play and the level; the
+// master's seat takes its time, cores and pondering as they are chosen.
+void TForm1::SeatPlayers() {
+    if (!computersGame_ &&
+        !TWindowSeats::Fits(driver_.Seat(2), game_.PlayComputer(), game_.Level())) {
+        driver_.SetSeat(2, seats_.Make(game_.PlayComputer(), game_.Level(),
+                                       [this] { return MasterOptions(); }));
+    }
+}
+TMasterSeatOptions TForm1::MasterOptions() const {
+    TMasterSeatOptions options;
+    options.MoveTimeMs = MoveTimeMs;
+    options.Threads = MasterThreads;
+    options.Ponder = ponderOn_;
+    options.StandIn = MasterSearch;
+    return options;
+}
+TMasterSeat* TForm1::SeatedMaster() const {
+    return dynamic_cast<TMasterSeat*>(&driver_.Seat(2));
+}
+// The master's time, cores or pondering were chosen anew.
+void TForm1::MasterChoicesChanged() {
+    if (TMasterSeat* master = SeatedMaster()) {
+        master->OptionsChanged();
+        driver_.Refresh();
+    }
+}
+bool TForm1::Pondering() const {
+    const TMasterSeat* master = SeatedMaster();
+    return master != nullptr && master->Pondering();
+}
+const TPonder* TForm1::Ponder() const {
+    const TMasterSeat* master = SeatedMaster();
+    return master != nullptr ? master->Ponder() : nullptr;
+}
+// The person's time is the master's as well while the window is shown
+// and nothing else searches; the driver says when the game allows it.
+void TForm1::UpdatePondering() {
+    driver_.SetPonderAllowed(isVisible() && !Analysing() && !closeConfirmed_ &&
+                             thinking_ == nullptr);
+}
+
+void TForm1::ComputersAgainstLevel(ELevel level) {
+    StartComputersGame(std::make_unique<TLevelSeat>(level));
+}
+
+void TForm1::ComputersAgainstEngine() {
+    if (driver_.Busy()) {
+        return;
+    }
+    QString path;
+    {
+        const TWork choosing(*this);
+        path = QFileDialog::getOpenFileName(this, tr("Программа для игры"));
+    }
+    if (!path.isEmpty()) {
+        StartComputersGame(std::make_unique<TEngineSeat>(
+            path.toStdString(), MoveTimeMs, [this](std::function<void()> work) {
+                QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+            }));
+    }
+}
+
+void TForm1::StartComputersGame(std::unique_ptr<TSeat> opponent) {
+    if (driver_.Busy()) {
+        return;
+    }
+    {
+        const TWork asking(*this);
+        if (!ConfirmEndOfGame() || closeConfirmed_) {
+            return;
+        }
+        StopAnalysis();
+        analysed_.reset();
+        computersGame_ = true;
+        // Both seats are taken and the board set up before either moves.
+        driver_.SetSeat(1, seats_.Make(true, ELevel::Master, [this] {
+            TMasterSeatOptions options = MasterOptions();
+            options.Ponder = false;  // nobody's time to think on
+            return options;
+        }));
+        driver_.SetSeat(2, std::move(opponent));
+        Board->NewGame();
+        driver_.NewGame();
+        mnComputersStop->setEnabled(true);
+        UpdateTitle();
+    }
+}
+
+void TForm1::StopComputersGame() {
+    if (!computersGame_) {
+        return;
+    }
+    computersGame_ = false;
+    mnComputersStop->setEnabled(false);
+    driver_.SetSeat(1, std::make_unique<TPersonSeat>());
+    driver_.SetSeat(
+        2, seats_.Make(game_.PlayComputer(), game_.Level(), [this] { return MasterOptions(); }));
+    UpdateTitle();
 }

@@ -1,18 +1,23 @@
-// Opening and saving games as record files.
+// Opening and saving games as record files, and the game in progress
+// kept on disk after every change and reopened at the next start exactly
+// as it was (game/saved_game.h says how).
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "game_list_dialog.h"
+#include "kept_game.h"
 #include "language.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "record_file.h"
 #include "saved_game.h"
-#include "scoped_flag.h"
 #include "settings_store.h"
 #include "user_folder.h"
 #include "window_title.h"
@@ -45,11 +50,10 @@ bool TForm1::ConfirmEndOfGame() {
 }
 
 void TForm1::OpenClick() {
-    if (working_) {
+    if (driver_.Busy()) {
         return;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
+    const TWork busy(*this);
     if (!ConfirmEndOfGame()) {
         return;
     }
@@ -64,11 +68,10 @@ void TForm1::OpenClick() {
 }
 
 bool TForm1::OpenGameFile(const QString& path) {
-    if (working_) {
+    if (driver_.Busy()) {
         return false;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
+    const TWork busy(*this);
     return ConfirmEndOfGame() && LoadGameFile(path);
 }
 
@@ -90,8 +93,11 @@ bool TForm1::LoadGameFile(const QString& path) {
         // The analysis running was of the game that goes now.
         StopAnalysis();
         rulesEndSaid_ = false;
+        driver_.StopThinking();
         if (LoadRecord(*record, game_, refusal)) {
             analysed_ = AnalysisInRecord(*record, game_);
+            // The opened game goes on from where it stands.
+            driver_.GoOn();
             PresentGame();
         } else {
             why = [refusal] { return Translated(refusal); };
@@ -109,7 +115,7 @@ bool TForm1::LoadGameFile(const QString& path) {
 
 void TForm1::SaveClick() {
     // The dialog is modal: nothing reaches the board while it is open.
-    if (working_) {
+    if (driver_.Busy()) {
         return;
     }
     const QString suggested =
@@ -129,10 +135,10 @@ void TForm1::SaveClick() {
 }
 
 bool TForm1::SaveGameFile(const QString& path) {
-    if (working_) {
+    if (driver_.Busy()) {
         return false;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
+    const TWork busy(*this);
     TText why;
     TGameRecord record = RecordOf(game_, RecordDateToday(), TranslatedSource);
     if (analysed_) {
@@ -146,4 +152,96 @@ bool TForm1::SaveGameFile(const QString& path) {
         return false;
     }
     return true;
+}
+
+void TForm1::RestoreSession() {
+    // A run stopped during the computer's reply kept the person's move
+    // alone; the computer answers it once the window is up, as it would
+    // have, instead of leaving the person no move to make.
+    driver_.Pause();
+    QTimer::singleShot(0, this, [this] { driver_.Resume(); });
+    RestoreSettings();
+    TText why;
+    const bool restored = RestoreKeptGame(why);
+    // From here on every change is kept; the game just read is kept already.
+    keeping_ = true;
+    if (!restored) {
+        SetKeptGameAside(why);
+        return;
+    }
+    SeatPlayers();
+}
+
+void TForm1::KeepGame() {
+    if (!keeping_) {
+        return;
+    }
+    StoreSettings();
+    const QString path = KeptGamePath();
+    if (game_.Moves() == 0) {
+        // Nothing played: the next start begins afresh, as this one would.
+        QFile::remove(path);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TText why;
+    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday(), TranslatedSource), why)) {
+        // The game goes on; the person is told once a run.
+        qWarning("The game could not be kept: %s", qUtf8Printable(why()));
+        if (!keepFailureSaid_) {
+            keepFailureSaid_ = true;
+            ShowNoticeWhenShown(this, ProgramTitle, [why] {
+                return tr("Игру не удалось сохранить на диск.\n%1\n"
+                          "Игра продолжается, но после закрытия программы "
+                          "её последние ходы пропадут.")
+                    .arg(why());
+            });
+        }
+    }
+}
+
+bool TForm1::RestoreKeptGame(TText& why) {
+    const QString path = KeptGamePath();
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    std::string text;
+    TMessage refusal;
+    if (!ReadRecordText(path, text, why)) {
+        return false;
+    }
+    if (!::RestoreKeptGame(text, game_, refusal)) {
+        why = [refusal] { return Translated(refusal); };
+        return false;
+    }
+    RememberChoice(QStringLiteral("level"), QString::fromStdString(LevelTag(game_.Level())));
+    return true;
+}
+
+void TForm1::SetKeptGameAside(const TText& why) {
+    const QString path = KeptGamePath();
+    const QFileInfo kept(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = kept.dir().filePath(QStringLiteral("kept-game.damaged-%1.pgn").arg(stamp));
+    for (int n = 2; QFileInfo::exists(aside); ++n) {
+        aside =
+            kept.dir().filePath(QStringLiteral("kept-game.damaged-%1-%2.pgn").arg(stamp).arg(n));
+    }
+    const auto failed = [why] {
+        return tr("Сохранённую игру прочитать не удалось.\n%1\n").arg(why());
+    };
+    TText text;
+    if (QFile::rename(path, aside)) {
+        text = [failed, aside = QDir::toNativeSeparators(aside)] {
+            return failed() + tr("Файл отложен под именем «%1». Начата новая игра.").arg(aside);
+        };
+    } else {
+        // What could not be read is never overwritten.
+        keeping_ = false;
+        text = [failed, path = QDir::toNativeSeparators(path)] {
+            return failed() +
+                   tr("Файл «%1» оставлен как есть, и эта игра сохраняться не будет.").arg(path);
+        };
+    }
+    ShowNoticeWhenShown(this, ProgramTitle, text);
 }

@@ -23,19 +23,20 @@ void TForm1::MovesChanged(int32_t first) {
         lvRep->clearSelection();
     }
     PresentGame();
-    UpdatePondering();
 }
 
 void TForm1::StateChanged() {
     KeepGame();
+    SeatPlayers();
     PresentGame();
-    UpdatePondering();
+    // The game ended, or its seats changed: the driver looks again.
+    driver_.Refresh();
 }
 
 // While a move or a take-back is shown, the list and the title wait for
 // the board; the end of that work presents the game.
 bool TForm1::PresentationWaits() const {
-    return showingMove_ || Board->Busy();
+    return driver_.Showing() || Board->Busy();
 }
 
 void TForm1::PresentGame() {
@@ -78,8 +79,10 @@ void TForm1::UpdateTitle() {
     TTitleState state;
     state.playComputer = game_.PlayComputer();
     state.finished = game_.Finished();
-    state.computerReplying = computerReplying_;
+    // The computer moves unless it waits for the person after a take-back.
+    state.computerReplying = !driver_.ComputerWaits();
     state.toMove = game_.PlayerToMove();
+    state.computers = computersGame_;
     shownTitle_ = state;
     const QString title = WindowTitle(state);
     if (windowTitle() != title) {
@@ -96,7 +99,7 @@ void TForm1::lvRepCustomDrawItem(QTreeWidgetItem* row) {
 }
 
 void TForm1::ReviewSelectedRow() {
-    if (working_) {
+    if (driver_.Busy()) {
         // Rows come and go while a move is shown; nothing is reviewed then.
         const QSignalBlocker quiet(lvRep);
         lvRep->clearSelection();
@@ -111,7 +114,7 @@ void TForm1::ReviewSelectedRow() {
 }
 
 void TForm1::ReviewStart() {
-    if (working_ || game_.Moves() == 0) {
+    if (driver_.Busy() || game_.Moves() == 0) {
         return;
     }
     {
@@ -123,17 +126,19 @@ void TForm1::ReviewStart() {
 }
 
 void TForm1::ReviewMoves(int32_t moves) {
-    if (working_ || moves < 0) {
+    if (driver_.Busy() || moves < 0) {
         return;
     }
-    game_.Review(moves);
+    driver_.Review(moves);
 }
 
 void TForm1::ReturnToLive() {
     if (game_.Reviewed() < 0) {
         return;
     }
-    game_.ReturnToLive();
-    const QSignalBlocker quiet(lvRep);
-    lvRep->clearSelection();
+    {
+        const QSignalBlocker quiet(lvRep);
+        lvRep->clearSelection();
+    }
+    driver_.Review(-1);
 }

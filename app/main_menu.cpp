@@ -1,6 +1,7 @@
-// The window's menu: its items, the way of play, the computer's level, the
-// master's thinking time, its thinking on the person's time and its
-// threads, and remembering the choices between runs.
+// The window's menu and its keys: the items, the way of play, the
+// computer's level, the master's thinking time, its thinking on the
+// person's time and its threads, the language ("Язык", each language
+// named in itself), and remembering the choices between runs.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -8,8 +9,11 @@
 #include <QSettings>
 #include <array>
 
+#include "language.h"
 #include "main_window.h"
 #include "settings_store.h"
+#include "window_keys.h"
+#include "window_place.h"
 
 namespace {
 
@@ -30,6 +34,8 @@ const QString kLevelKey = QStringLiteral("level");
 const QString kMoveTimeKey = QStringLiteral("moveTimeMs");
 const QString kPonderKey = QStringLiteral("ponder");
 const QString kThreadsKey = QStringLiteral("threads");
+const QString kLanguageKey = QStringLiteral("language");
+const QString kComputerKey = QStringLiteral("playComputer");
 
 }  // namespace
 
@@ -49,6 +55,7 @@ void TForm1::BuildMenu() {
     N9 = N1->addAction(QString(), this, &TForm1::N9Click);
     N9->setCheckable(true);
     N9->setChecked(true);
+    AddComputersMenu(N1);
     N4 = N1->addMenu(QString());
     auto* levels = new QActionGroup(this);
     levels->setExclusive(true);
@@ -85,6 +92,13 @@ void TForm1::RetranslateMenu() {
     mnOpen->setText(tr("Открыть партию…\tCtrl+O"));
     mnSave->setText(tr("Сохранить партию…\tCtrl+S"));
     N9->setText(tr("Играть с компьютером"));
+    mnComputers->setTitle(tr("Компьютер против компьютера"));
+    const QString levelNames[] = {tr("Начальный"), tr("Средний"), tr("Высокий")};
+    for (size_t i = 0; i < ComputersItems.size(); ++i) {
+        ComputersItems[i]->setText(tr("Мастер против уровня «%1»").arg(levelNames[i]));
+    }
+    mnComputersEngine->setText(tr("Мастер против программы…"));
+    mnComputersStop->setText(tr("Остановить партию компьютеров"));
     N4->setTitle(tr("Уровень компьютера"));
     BeginnerLevel->setText(tr("Начальный"));
     MiddleLevel->setText(tr("Средний"));
@@ -116,6 +130,18 @@ void TForm1::AddMoveTimeMenu(QMenu* game) {
         group->addAction(item);
         MoveTimes.push_back(item);
     }
+}
+
+void TForm1::AddComputersMenu(QMenu* game) {
+    mnComputers = game->addMenu(QString());
+    for (const ELevel level : {ELevel::Beginner, ELevel::Middle, ELevel::High}) {
+        ComputersItems.push_back(mnComputers->addAction(
+            QString(), this, [this, level] { ComputersAgainstLevel(level); }));
+    }
+    mnComputersEngine = mnComputers->addAction(QString(), this, &TForm1::ComputersAgainstEngine);
+    mnComputers->addSeparator();
+    mnComputersStop = mnComputers->addAction(QString(), this, &TForm1::StopComputersGame);
+    mnComputersStop->setEnabled(false);
 }
 
 // 1 to the number of cores; the items' texts are their numbers alone.
@@ -180,6 +206,7 @@ void TForm1::MoveTimeClick(int64_t ms) {
             MoveTimeMs = ms;
             MoveTimes[i]->setChecked(true);
             RememberChoice(kMoveTimeKey, QString::number(ms));
+            MasterChoicesChanged();
         }
     }
 }
@@ -188,7 +215,7 @@ void TForm1::PonderClick(bool on) {
     ponderOn_ = on;
     mnPonder->setChecked(on);
     RememberChoice(kPonderKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-    UpdatePondering();
+    MasterChoicesChanged();
 }
 
 // Only the counts of the menu are taken. The pondering goes on with the new
@@ -200,8 +227,7 @@ void TForm1::ThreadsClick(int32_t threads) {
     MasterThreads = threads;
     ThreadItems[static_cast<size_t>(threads - 1)]->setChecked(true);
     RememberChoice(kThreadsKey, QString::number(threads));
-    StopPondering();
-    UpdatePondering();
+    MasterChoicesChanged();
 }
 
 void TForm1::RestoreChoices() {
@@ -228,5 +254,88 @@ void TForm1::RestoreChoices() {
 void TForm1::RememberChoice(const QString& key, const QString& value) const {
     if (rememberChoices_) {
         StoreSetting(key, value);
+    }
+}
+
+void TForm1::AddLanguageMenu() {
+    N6 = menuBar()->addMenu(QString());
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (const QString& code : LanguageCodes()) {
+        // A language's name is the same in every language: it is not translated.
+        QAction* item =
+            N6->addAction(LanguageName(code), this, [this, code] { LanguageClick(code); });
+        item->setCheckable(true);
+        group->addAction(item);
+        LanguageItems.push_back(item);
+    }
+    ShowLanguage();
+}
+
+void TForm1::ShowLanguage() {
+    const QStringList codes = LanguageCodes();
+    for (int i = 0; i < codes.size(); ++i) {
+        LanguageItems[static_cast<size_t>(i)]->setChecked(codes[i] == CurrentLanguage());
+    }
+}
+
+void TForm1::LanguageClick(const QString& code) {
+    if (SetLanguage(code)) {
+        RememberChoice(kLanguageKey, code);
+    }
+    ShowLanguage();
+}
+
+void TForm1::RestoreSettings() {
+    // The level and the thinking time first; from then on every choice of
+    // a level is remembered as it is made.
+    RestoreChoices();
+    const QSettings settings;
+    if (settings.contains(kComputerKey)) {
+        game_.SetPlayComputer(settings.value(kComputerKey).toBool());
+    }
+    RestoreWindowPlace(this);
+}
+
+void TForm1::StoreSettings() const {
+    if (!keeping_) {
+        return;
+    }
+    StoreSetting(kComputerKey, game_.PlayComputer());
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const TWindowKey* entry = FindWindowKey(key, modifiers);
+    if (entry == nullptr) {
+        return;
+    }
+    switch (entry->command) {
+        case TKeyCommand::NewGame:
+            N8Click();
+            break;
+        case TKeyCommand::TakeBack:
+            mnBackClick();
+            break;
+        case TKeyCommand::PlayCell:
+            PlayCellByKey(key - entry->firstKey + 1);
+            break;
+        case TKeyCommand::Redo:
+            mnRedoClick();
+            break;
+        case TKeyCommand::Hint:
+            HintClick();
+            break;
+        case TKeyCommand::Analyse:
+            AnalyseClick();
+            break;
+        case TKeyCommand::Open:
+            OpenClick();
+            break;
+        case TKeyCommand::Save:
+            SaveClick();
+            break;
+        case TKeyCommand::ReviewStart:
+            ReviewStart();
+            break;
     }
 }

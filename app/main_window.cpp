@@ -11,9 +11,11 @@
 #include "about_box.h"
 #include "analysis_job.h"
 #include "game_board.h"
+#include "language.h"
 #include "message_boxes.h"
 #include "move_list.h"
 #include "scoped_flag.h"
+#include "window_title.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
@@ -21,7 +23,10 @@ constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), driver_(game_, [this](std::function<void()> work) {
+          QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+      }) {
     setObjectName("Form1");
     setWindowTitle(kTitle);
     QFont face = font();
@@ -32,16 +37,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form2 = new TForm2(this);
     Help.SetMainWindow(this);
     game_.SetListener(this);
+    driver_.SetListener(this);
+    SeatPlayers();
     PresentGame();
     // Key preview: the window sees every key press meant for it or its
     // children before the focused control does.
-    qApp->installEventFilter(this);
+    keyPreview_ = std::make_unique<TKeyPreview>(
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { FormKeyDown(key, modifiers); });
 }
 
 TForm1::~TForm1() {
-    ponder_.reset();  // joins its thread
+    driver_.Freeze();  // the seats' threads are joined with the driver
+    driver_.SetListener(nullptr);
+    keyPreview_.reset();
     StopAnalysis();
-    qApp->removeEventFilter(this);
     Help.Command(THelpSystem::kQuit, 0);
 }
 
@@ -83,19 +92,19 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::N8Click() {
-    // Of all running work only the master's thinking gives way to a new game.
-    if (!game_.GameStarted() || (working_ && !MayInterruptWork())) {
+    // Of all running work only the master's hint gives way to a new game;
+    // its thinking for a move is stopped by the new game itself.
+    if (!game_.GameStarted() || (driver_.Busy() && !MayInterruptWork())) {
         return;
     }
-    ScopedFlag busy(working_, [this] { FinishWork(); });
-    StopPondering();
+    const TWork busy(*this);
     const ScopedFlag asking(askingNewGame_);
     if (!AskYesNo(
             this, [] { return tr("Игра"); },
             [] { return tr("Вы действительно хотите закончить текущую игру?"); })) {
         return;
     }
-    if (Thinking()) {
+    if (thinking_ != nullptr) {
         InterruptForNewGame();
         return;
     }
@@ -106,53 +115,69 @@ void TForm1::StartNewGame() {
     StopAnalysis();
     analysed_.reset();
     Board->NewGame();
-    game_.NewGame();  // the list empties and the board's lock opens with it
+    driver_.NewGame();  // the list empties and the board's lock opens with it
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!closeConfirmed_) {
-        StopPondering();
+        const bool busy = driver_.Busy();
         bool yes = false;
         {
             // Input handled in the pass that answers the question, before it
             // has returned here, is held off like input during a move:
             // nothing may start behind an exit the person has just confirmed.
-            const ScopedFlag asking(working_);
+            const TTurnDriver::THold asking(driver_);
+            driver_.SetPonderAllowed(false);
             yes = AskYesNo(
                 this, [] { return tr("Игра"); },
                 [] { return tr("Вы действительно хотите закрыть программу?"); });
+            if (yes) {
+                closeConfirmed_ = true;
+                driver_.Freeze();
+            }
         }
         if (!yes) {
             event->ignore();
             UpdatePondering();
             return;
         }
-        if (working_) {
+        if (busy || driver_.Busy()) {
             // A move or take-back is still on the call stack below us: let it
             // run to its end without pauses, then close from the event loop.
             event->ignore();
-            closeConfirmed_ = true;
             StopThinking();
             Board->SkipPauses(true);
             hide();
             return;
         }
     }
+    driver_.Freeze();
     StopAnalysis();
     Help.Command(THelpSystem::kQuit, 0);
     event->accept();
 }
 
+// Releasing the hold lets the driver go on, which ends in Rested().
+TForm1::TWork::~TWork() {
+    hold_.reset();
+}
+
+void TForm1::Rested() {
+    FinishWork();
+}
+
 void TForm1::FinishWork() {
-    if (working_) {
+    if (driver_.Busy()) {
         return;  // a command inside running work: the work's own end follows
     }
     if (closeConfirmed_) {
-        QMetaObject::invokeMethod(this, &TForm1::CloseConfirmed, Qt::QueuedConnection);
+        if (!closeQueued_ && !isVisible()) {
+            closeQueued_ = true;
+            QMetaObject::invokeMethod(this, &TForm1::CloseConfirmed, Qt::QueuedConnection);
+        }
         return;
     }
     StartPendingNewGame();
-    UpdatePondering();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -162,7 +187,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    StopPondering();
+    UpdatePondering();
 }
 
 // The window was hidden when the close was confirmed, so closing it now
@@ -186,4 +211,54 @@ void TForm1::N3Click() {
 
 void TForm1::mnRulesClick() {
     Help.Command(THelpSystem::kContents, 0);
+}
+
+void TForm1::StopThinking() {
+    if (thinking_ != nullptr) {
+        thinking_->Stop();
+    }
+}
+bool TForm1::MayInterruptWork() const {
+    return thinking_ != nullptr && !askingNewGame_ && !newGamePending_ && !closeConfirmed_;
+}
+// The new game waits until the interrupted reply or hint has unwound: the
+// position must not change under the code that started the thinking.
+void TForm1::InterruptForNewGame() {
+    if (closeConfirmed_) {
+        return;
+    }
+    newGamePending_ = true;
+    StopThinking();
+}
+void TForm1::StartPendingNewGame() {
+    if (!newGamePending_) {
+        return;
+    }
+    newGamePending_ = false;
+    const TWork busy(*this);
+    StartNewGame();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// Everything the window says: the menu, the title, the views' labels, the
+// list's rows as a screen reader reads them, the analysis in their tool
+// tips, and the help if it is open. The about box, the boxes and the
+// analysis's progress window say their own texts again themselves.
+void TForm1::Retranslate() {
+    RetranslateMenu();
+    ShowLanguage();
+    // The title as it stands: during a move it waits for the board.
+    setWindowTitle(WindowTitle(shownTitle_));
+    LabelBoardViews();
+    lvRep->Relabel();
+    if (analysed_) {
+        lvRep->ShowAnalysis(game_, &*analysed_);
+    }
+    Help.Retranslate();
 }

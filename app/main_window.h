@@ -1,19 +1,16 @@
 // The main window: it presents the game (game/game.h) with the board, the
-// list of moves, the menus and the boxes, animates its moves, and runs the
-// master's thinking on a thread of its own.
+// list of moves, the menus and the boxes, and animates its moves.
 //
 // The game is the one record of the state: the window keeps no copy of
-// it. A move is filed in the game the moment it is decided and then shown
-// ball by ball; the list and the title follow once the board has caught
-// up. All work of a click (the person's move and the computer's reply)
-// and of a take-back runs inside one handler while the board animates it.
-// The board's pauses keep handling window events, so input can arrive in
-// the middle of that work; `working_` holds off every click, take-back
-// and new game until the running work has finished. Only the master's
-// thinking gives way to a new game: it is stopped, and the new game
-// follows. Against the master, while the window rests on the person's
-// turn, the master thinks on the person's time (TPonder): every command
-// that changes or may change the game stops it first.
+// it. Who plays each row is a seat of the turn driver (game/turn_driver.h),
+// which asks the seat to move whose turn it is, files the move and has the
+// window show it; the window passes the person's clicks and keys on and
+// chooses the seats from the menu. The board's pauses keep handling window
+// events, so input can arrive while a move is shown: the driver holds it
+// off in one place, and a command of the window holds the game the same
+// way while it asks or shows something (TWork). The master thinks on a
+// worker thread, so every command works while it thinks: a take-back or a
+// new game stops it first.
 #pragma once
 
 #include <QMainWindow>
@@ -24,12 +21,16 @@
 #include <vector>
 
 #include "ai.h"
+#include "computer_seats.h"
 #include "game.h"
 #include "game_analysis.h"
 #include "help_window.h"
 #include "master_job.h"
 #include "message_boxes.h"
 #include "ponder.h"
+#include "turn_driver.h"
+#include "window_keys.h"
+#include "window_seats.h"
 #include "window_title.h"
 
 class QAction;
@@ -45,14 +46,15 @@ class TForm2;
 class TGameBoard;
 class TMoveList;
 
-class TForm1 : public QMainWindow, private TGameListener {
+class TForm1 : public QMainWindow, private TGameListener, private TTurnListener {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The game this window shows.
+    // The game this window shows, and who plays it.
     const TGame& Game() const { return game_; }
+    const TTurnDriver& Driver() const { return driver_; }
 
     TGameBoard* Board = nullptr;  // the board panel, owned by the window
     std::unique_ptr<TAi> Ai;      // the computer opponent of the three levels
@@ -85,20 +87,22 @@ public:
     // Takes the remembered level and thinking time, and remembers every
     // later choice of them; the program calls it, tests do not.
     void RestoreChoices();
+    // True while two computers play each other.
+    bool ComputersPlay() const { return computersGame_; }
     // True while the master thinks for a reply or a hint.
-    bool Thinking() const { return thinking_ != nullptr; }
+    bool Thinking() const { return thinking_ != nullptr || driver_.ComputerThinking(); }
     // Threads of the master's search, one of the menu's 1..MaxMasterThreads().
     int32_t MasterThreads = DefaultMasterThreads();
     void ThreadsClick(int32_t threads);
-    static int32_t MaxMasterThreads();      // the processor's cores, at least 1
-    static int32_t DefaultMasterThreads();  // all cores but one, at least 1
+    static int32_t MaxMasterThreads() { return TWindowSeats::MaxThreads(); }
+    static int32_t DefaultMasterThreads() { return TWindowSeats::DefaultThreads(); }
     // Thinking on the person's time, switched by the menu's item.
     void PonderClick(bool on);
     bool PonderOn() const { return ponderOn_; }
     // True while the master thinks on the person's time. Never with a
     // stand-in for the master (MasterSearch): it has no table to warm.
-    bool Pondering() const { return ponder_ && ponder_->Running(); }
-    const TPonder* Ponder() const { return ponder_.get(); }
+    bool Pondering() const;
+    const TPonder* Ponder() const;
 
     // Move history: files `player`'s move from the record's start cell and
     // shows it; takes the last filed move back.
@@ -140,8 +144,9 @@ public:
     // A fixed depth for the analysis instead of a time a position; for tests.
     int32_t AnalysisDepth = 0;
 
-    // True while a move, the computer's reply or a take-back is being shown.
-    bool Working() const { return working_; }
+    // True while a move or a take-back is being shown, or a command holds
+    // the game.
+    bool Working() const { return driver_.Busy(); }
 
     // Puts a composed position on the board in place of the game's, and
     // whether the game is over; the moves filed stay. For tests of
@@ -157,6 +162,11 @@ public:
     QAction* mnOpen = nullptr;
     QAction* mnSave = nullptr;
     QAction* N9 = nullptr;
+    // "Компьютер против компьютера": the master against each level, against
+    // an engine program, and the end of such a game.
+    std::vector<QAction*> ComputersItems;
+    QAction* mnComputersEngine = nullptr;
+    QAction* mnComputersStop = nullptr;
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
     QAction* HighLevel = nullptr;
@@ -179,18 +189,44 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // A command of the window at work: the game is held meanwhile, and
+    // what waited for the command (a close, a new game) follows its end.
+    class TWork {
+    public:
+        explicit TWork(TForm1& form) : form_(form), hold_(form.driver_) {}
+        ~TWork();
+        TWork(const TWork&) = delete;
+        TWork& operator=(const TWork&) = delete;
+
+    private:
+        TForm1& form_;
+        std::optional<TTurnDriver::THold> hold_;
+    };
+
     // The window (main_window.cpp).
     void FormCreate();
     void StartNewGame();
     void FinishWork();
     void CloseConfirmed();
+    // The seats follow the way of play, the level and the master's choices.
+    void SeatPlayers();
+    TMasterSeatOptions MasterOptions() const;
+    TMasterSeat* SeatedMaster() const;
+    void MasterChoicesChanged();
+    // A game between two computers (board_play.cpp): the master in the
+    // lower row against `opponent`; stopped, the seats follow the menu
+    // again and the game stays as it stands.
+    void StartComputersGame(std::unique_ptr<TSeat> opponent);
+    void ComputersAgainstLevel(ELevel level);
+    void ComputersAgainstEngine();
+    void StopComputersGame();
 
     // The menu (main_menu.cpp).
     void BuildMenu();
+    void AddComputersMenu(QMenu* game);
     void AddMoveTimeMenu(QMenu* game);
     void AddThreadsMenu(QMenu* game);
     void ChooseLevel(ELevel level);
@@ -198,22 +234,26 @@ private:
     void RememberChoice(const QString& key, const QString& value) const;
     void RetranslateMenu();
 
-    // The language (language_menu.cpp).
+    // The language (main_menu.cpp).
     void AddLanguageMenu();
     void ShowLanguage();
     void Retranslate();
 
-    // Keys (window_keys.cpp).
+    // The keys' commands (main_menu.cpp); window_keys.h finds the keys.
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const;
 
-    // Play on the board (board_play.cpp).
-    void ShowMove(int32_t player, int32_t number);
-    void ComputerReply();
+    // Play on the board (board_play.cpp): what the turn driver has shown.
+    void ShowMove(const TMoveRecord& move) override;
+    void Shown() override;
+    bool ShowTakeBack(const TMoveRecord& move) override;
+    void MoveRefused(int32_t side, int32_t number) override;
+    void ThinkingChanged() override;
+    void BeforeComputerMoves() override;
+    void Rested() override;
     void PlayCellByKey(int number);
-    bool ContinueFromReview(const TCell* view);
-    int32_t HintSide() const;
+    void ContinueFromReview(int32_t side, int32_t number);
     void ShowHint(int32_t side, int32_t number);
+    void SaySign(const QString& text);
 
     // Presenting the game (game_view.cpp).
     void MovesChanged(int32_t first) override;
@@ -227,19 +267,18 @@ private:
     void ReviewStart();
     void ReturnToLive();
 
-    // The master at work (master_thinking.cpp): the window keeps handling
-    // events until it answers. Nothing when a close or a new game stopped it.
+    // The master at work for a hint (board_play.cpp): the window keeps
+    // handling events until it answers. Nothing when a close or a new game
+    // stopped it.
     std::optional<int32_t> ThinkAsMaster(int32_t side);
+    // Whether the master may think on the person's time: the window shown,
+    // no analysis or hint searching, no close under way.
+    void UpdatePondering();
+    // A hint's thinking and the new game it gives way to (main_window.cpp).
     void StopThinking();
     bool MayInterruptWork() const;
     void InterruptForNewGame();
     void StartPendingNewGame();
-    TMaster& Master();
-    // Thinking on the person's time: started, kept or stopped to match the
-    // window's state after every change; stopped at once by the commands.
-    bool MayPonder() const;
-    void UpdatePondering();
-    void StopPondering();
 
     // The analysis (analysis_view.cpp).
     void StopAnalysis();
@@ -249,35 +288,39 @@ private:
     void ShowBestMove(int32_t count);
     void SayWhereTheRulesEnd();
 
-    // Games that last (game_files.cpp, lasting_session.cpp).
+    // Games that last (game_files.cpp).
     bool ConfirmEndOfGame();
     bool LoadGameFile(const QString& path);
     void KeepGame();
     bool RestoreKeptGame(TText& why);
     void SetKeptGameAside(const TText& why);
     void RestoreSettings();
-    void FinishInterruptedReply();
     void StoreSettings() const;
 
-    QMenu* N1 = nullptr;         // "Игра"
-    QMenu* N2 = nullptr;         // "Справка"
-    QMenu* N4 = nullptr;         // "Уровень компьютера"
-    QMenu* N5 = nullptr;         // "Время на ход"
-    QMenu* N6 = nullptr;         // "Язык"
-    QMenu* mnThreads = nullptr;  // "Ядра процессора"
-    TTitleState shownTitle_;     // what the title says, for saying it in another language
+    QMenu* N1 = nullptr;           // "Игра"
+    QMenu* N2 = nullptr;           // "Справка"
+    QMenu* N4 = nullptr;           // "Уровень компьютера"
+    QMenu* N5 = nullptr;           // "Время на ход"
+    QMenu* N6 = nullptr;           // "Язык"
+    QMenu* mnThreads = nullptr;    // "Ядра процессора"
+    QMenu* mnComputers = nullptr;  // "Компьютер против компьютера"
+    TTitleState shownTitle_;       // what the title says, for saying it in another language
 
+    // The seats the menu chooses, and the master's tables, made at their
+    // first use: they are large. Before the driver, whose master's seat
+    // uses them.
+    TWindowSeats seats_{this};
     TGame game_;
+    TTurnDriver driver_;
     int32_t staleRowsFrom_ = INT_MAX;  // the list's rows from this move on wait to be shown
-    bool showingMove_ = false;         // a filed move is being shown on the board
+    bool hourglass_ = false;           // the cursor shows that the computer is at work
     bool reviewShown_ = false;         // the views show an earlier position, not the board's
     bool keeping_ = false;             // the kept game and the settings are written
     bool keepFailureSaid_ = false;     // the person has been told the game is not kept
 
-    bool working_ = false;
-    // From the filing of the person's move to the end of the computer's reply.
-    bool computerReplying_ = false;
-    bool closeConfirmed_ = false;  // a close was answered Yes during running work
+    bool closeConfirmed_ = false;  // a close was answered Yes
+    bool closeQueued_ = false;     // and the window closes from the event loop
+    bool computersGame_ = false;   // two computers play: the menu's seats wait
 
     std::unique_ptr<TAnalysisJob> analysing_;  // the analysis running, if any
     int32_t analysisSerial_ = 0;               // tells a finished job from a stopped one
@@ -286,25 +329,12 @@ private:
     TBestMoveOutline* bestMove_ = nullptr;
     bool rulesEndSaid_ = false;  // the end by the rules of an opened game was said
 
-    std::unique_ptr<TMaster> master_;  // made at its first use: its tables are large
-    std::unique_ptr<TPonder> ponder_;  // after the master, which it uses: it goes first
     bool ponderOn_ = true;
-    TMasterJob* thinking_ = nullptr;  // the running search, owned by ThinkAsMaster
+    TMasterJob* thinking_ = nullptr;  // the hint's search, owned by ThinkAsMaster
     bool askingNewGame_ = false;      // the new-game question is up
     bool newGamePending_ = false;     // answered Yes during thinking: starts when work ends
     bool rememberChoices_ = false;
 
-    // Key presses whose shortcut has run and whose travel up to the parents
-    // may not be over yet, each with the control that received it first.
-    // The event's fields guard against a later press that reuses the
-    // address of one delivered before.
-    struct TKeyInFlight {
-        const QKeyEvent* event;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        quint64 timestamp;
-        QPointer<QWidget> target;
-    };
-    std::vector<TKeyInFlight> keysInFlight_;
-    int shortcutDepth_ = 0;  // shortcuts running, one inside another
+    // Last: it goes first, so no key reaches a window being destroyed.
+    std::unique_ptr<TKeyPreview> keyPreview_;
 };

@@ -62,12 +62,3 @@ void TMasterJob::Stop() {
     stop_ = true;
     emit Ended();
 }
-
-int32_t FirstNonEmptyCell(const TGameState& state) {
-    for (int32_t n = 1; n <= kRowCells; ++n) {
-        if (state.Cells[PlayerPit[state.ToMove][n]] > 0) {
-            return n;
-        }
-    }
-    return 0;
-}

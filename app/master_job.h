@@ -16,12 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "computer_seats.h"
 #include "game_state.h"
 #include "master.h"
-
-// What the job runs: the master's ChooseMove, or a stand-in in tests.
-using TMoveSearch = std::function<int32_t(
-    const TGameState& state, const std::vector<TGameState>& earlier, const TMasterLimits& limits)>;
 
 class TMasterJob : public QObject {
     Q_OBJECT
@@ -56,7 +53,3 @@ private:
     std::atomic<int32_t> cell_{0};
     std::thread thread_;  // last: it starts once every other member exists
 };
-
-// The first of the mover's non-empty cells, 0 when there is none: the
-// answer when the search itself fails.
-int32_t FirstNonEmptyCell(const TGameState& state);

@@ -2,9 +2,9 @@
 // preview that finds them.
 #include "window_keys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
-
-#include "main_window.h"
+#include <QWidget>
 
 namespace {
 
@@ -60,26 +60,35 @@ const TWindowKey* FindWindowKey(int key, Qt::KeyboardModifiers modifiers) {
     return nullptr;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+TKeyPreview::TKeyPreview(QWidget* window, TCommand command)
+    : window_(window), command_(std::move(command)) {
+    qApp->installEventFilter(this);
+}
+
+TKeyPreview::~TKeyPreview() {
+    qApp->removeEventFilter(this);
+}
+
+bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // A release seen while no shortcut runs comes after its press has
     // travelled all the way. One that arrives while a shortcut runs (the
     // server sends it during the work's pauses or while its question is
     // shown) forgets nothing: that press has still to travel to the parents.
-    if (event->type() == QEvent::KeyRelease && shortcutDepth_ == 0) {
+    if (event->type() == QEvent::KeyRelease && commandDepth_ == 0) {
         keysInFlight_.clear();
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* target = static_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (target->window() == this && !IsPropagatedKey(key, target)) {
-            if (shortcutDepth_ == 0) {
+        if (target->window() == window_ && !IsPropagatedKey(key, target)) {
+            if (commandDepth_ == 0) {
                 keysInFlight_.clear();
             }
             keysInFlight_.push_back({key, key->key(), key->modifiers(), key->timestamp(), target});
             const TWindowKey* entry = FindWindowKey(key->key(), key->modifiers());
             if (entry != nullptr && (entry->repeats || !key->isAutoRepeat())) {
-                const ScopedCounter running(shortcutDepth_);
-                FormKeyDown(key->key(), key->modifiers());
+                const ScopedCounter running(commandDepth_);
+                command_(key->key(), key->modifiers());
             }
             if (entry != nullptr && entry->consumed) {
                 return true;
@@ -88,14 +97,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     // Apart from the cell keys, the key is not consumed: the focused control
     // still receives it.
-    return QMainWindow::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 // A key press that a control leaves unhandled travels on to its parents,
 // and the filter sees it again at each of them; it must count only once.
 // Presses that arrive during the work (a second press, auto-repeat) are
 // remembered beside the first, so none of them counts twice either.
-bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
+bool TKeyPreview::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) const {
     for (const TKeyInFlight& key : keysInFlight_) {
         if (key.event == event && key.key == event->key() && key.modifiers == event->modifiers() &&
             key.timestamp == event->timestamp() && key.target && target->isAncestorOf(key.target)) {
@@ -103,40 +112,4 @@ bool TForm1::IsPropagatedKey(const QKeyEvent* event, const QWidget* target) cons
         }
     }
     return false;
-}
-
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const TWindowKey* entry = FindWindowKey(key, modifiers);
-    if (entry == nullptr) {
-        return;
-    }
-    switch (entry->command) {
-        case TKeyCommand::NewGame:
-            N8Click();
-            break;
-        case TKeyCommand::TakeBack:
-            mnBackClick();
-            break;
-        case TKeyCommand::PlayCell:
-            PlayCellByKey(key - entry->firstKey + 1);
-            break;
-        case TKeyCommand::Redo:
-            mnRedoClick();
-            break;
-        case TKeyCommand::Hint:
-            HintClick();
-            break;
-        case TKeyCommand::Analyse:
-            AnalyseClick();
-            break;
-        case TKeyCommand::Open:
-            OpenClick();
-            break;
-        case TKeyCommand::Save:
-            SaveClick();
-            break;
-        case TKeyCommand::ReviewStart:
-            ReviewStart();
-            break;
-    }
 }

@@ -16,6 +16,9 @@ QString TurnText(const TTitleState& state) {
     if (state.finished) {
         return TitleTexts::tr("игра окончена");
     }
+    if (state.computers) {
+        return TitleTexts::tr("компьютер против компьютера");
+    }
     if (state.playComputer) {
         if (state.toMove == 1) {
             return TitleTexts::tr("ваш ход");

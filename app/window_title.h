@@ -9,6 +9,7 @@ struct TTitleState {
     bool finished = false;          // the result has been announced
     bool computerReplying = false;  // the computer is answering the person's move
     int toMove = 1;                 // the player to move; 0 when either may begin
+    bool computers = false;         // two computers play each other
 };
 
 // "Talvoro": the program's name, the caption of its notices.

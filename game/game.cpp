@@ -15,10 +15,10 @@ constexpr int32_t kHistoryHeadroom = 204;
 TGame::TGame() : history_(kFirstHistoryLength) {}
 
 int32_t TGame::PlayerToMove() const {
-    if (playComputer_) {
-        return MoverAfter(Moves());
+    if (Moves() == 0) {
+        return playComputer_ ? 1 : 0;
     }
-    return started_ ? curPlayer_ : 0;
+    return OtherPlayer[history_[static_cast<std::size_t>(Moves())].Player];
 }
 
 std::vector<TGameState> TGame::EarlierPositions() const {
@@ -32,23 +32,11 @@ std::vector<TGameState> TGame::EarlierPositions() const {
     return earlier;
 }
 
-bool TGame::AcceptClick(int32_t side) {
-    if (finished_) {
-        return false;
-    }
-    if (playComputer_) {
-        if (side == 2) {
-            return false;  // the computer's row
-        }
-        curPlayer_ = MoverAfter(Moves());
-    } else if (!started_) {
-        curPlayer_ = side;  // whoever clicks first begins
-    }
+void TGame::MarkStarted() {
     if (!started_) {
         started_ = true;
         NotifyState();
     }
-    return side == curPlayer_;
 }
 
 const TMoveRecord& TGame::Play(int32_t player, int32_t number) {
@@ -62,7 +50,6 @@ const TMoveRecord& TGame::Play(int32_t player, int32_t number) {
     } else {
         redo_.clear();
     }
-    curPlayer_ = OtherPlayer[player];
     started_ = true;
     finished_ = finished_ || replay_.Result() != 0;
     NotifyMoves(Moves());
@@ -140,19 +127,7 @@ void TGame::Review(int32_t moves) {
     }
 }
 
-bool TGame::ReviewClickWouldMove(int32_t side) const {
-    if (reviewed_ < 0) {
-        return false;
-    }
-    if (playComputer_) {
-        return side == 1 && reviewed_ % 2 == 0;
-    }
-    // Between two people the player of the next filed move moves there;
-    // at the start either may begin.
-    return reviewed_ == 0 || side == history_[static_cast<std::size_t>(reviewed_) + 1].Player;
-}
-
-void TGame::PlayOnFromReview(int32_t side) {
+void TGame::PlayOnFromReview() {
     const int32_t moves = reviewed_;
     if (moves < 0) {
         return;
@@ -163,11 +138,6 @@ void TGame::PlayOnFromReview(int32_t side) {
     }
     finished_ = replay_.Result() != 0;
     redo_.clear();
-    if (moves == 0) {
-        started_ = false;  // between two people the click decides who begins
-    } else {
-        curPlayer_ = side;
-    }
     NotifyMoves(moves + 1);
 }
 
@@ -179,12 +149,10 @@ void TGame::Load(const std::vector<TMoveRecord>& moves, bool finished) {
     }
     finished_ = finished;
     started_ = !moves.empty();
-    curPlayer_ = moves.empty() ? 0 : OtherPlayer[moves.back().Player];
     NotifyMoves(1);
 }
 
-void TGame::RestoreTurn(int32_t curPlayer, bool started) {
-    curPlayer_ = curPlayer;
+void TGame::RestoreStarted(bool started) {
     started_ = started;
     NotifyState();
 }

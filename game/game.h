@@ -40,9 +40,8 @@ public:
     std::vector<TMoveRecord> FiledMoves() const {
         return {history_.begin() + 1, history_.begin() + MoveTop()};
     }
-    // The player whose click is accepted next between two people; against
-    // the computer it follows from MoveTop and is set at every click.
-    int32_t CurPlayer() const { return curPlayer_; }
+    // The player to move, under its old name.
+    int32_t CurPlayer() const { return PlayerToMove(); }
     // A click of this game has got past the end and row tests.
     bool GameStarted() const { return started_; }
     // The result has been announced: no move is made until a new game.
@@ -50,9 +49,10 @@ public:
     bool PlayComputer() const { return playComputer_; }
     ELevel Level() const { return level_; }
 
-    // The player to move: against the computer 1 after an even number of
-    // moves and 2 after an odd one; between two people CurPlayer, or 0
-    // before the first move, when either may begin.
+    // The player to move: the other player than the mover of the last
+    // filed move, also after a take-back, which gives the turn back with
+    // the move. Before the first move player 1 against the computer, and 0
+    // between two people, when either may begin.
     int32_t PlayerToMove() const;
 
     // The position after the filed moves, and after the first `moves` of
@@ -67,20 +67,16 @@ public:
     // the master.
     std::vector<TGameState> EarlierPositions() const;
 
-    // Whether a click on `side`'s row (1 lower, 2 upper) is a move now. As
-    // the click is taken it decides who moves: against the computer a
-    // click on its row is refused at once; otherwise the game counts as
-    // begun, and between two people the first click of a game chooses the
-    // player who begins.
-    bool AcceptClick(int32_t side);
+    // A person's click of this game has got past the end and row tests:
+    // the new-game command asks from now on.
+    void MarkStarted();
     // Files `player`'s move from cell `number` (an empty cell or 0 is a
     // pass) and passes the turn; the game ends when the rules say so.
     // Returns the filed move.
     const TMoveRecord& Play(int32_t player, int32_t number);
     // Takes the last filed move back: it can be played again with Redo.
-    // Neither the turn between two people nor the start of the game goes
-    // back with it; a game that the move ended is open again. False when
-    // nothing is filed.
+    // The turn goes back with it, the start of the game does not; a game
+    // that the move ended is open again. False when nothing is filed.
     bool TakeBack();
     // The move that Redo would play, the next of those taken back.
     std::optional<TMoveRecord> NextRedo() const;
@@ -98,20 +94,16 @@ public:
     int32_t Reviewed() const { return reviewed_; }
     void Review(int32_t moves);
     void ReturnToLive() { Review(-1); }
-    // Whether a click on `side`'s row in the reviewed position would be a
-    // move there, and so a question whether to play on from it.
-    bool ReviewClickWouldMove(int32_t side) const;
-    // Drops the moves after the reviewed position and plays on from it:
-    // `side` is to move there.
-    void PlayOnFromReview(int32_t side);
+    // Drops the moves after the reviewed position and plays on from it.
+    void PlayOnFromReview();
 
     // Replaces the game with `moves`, played from the start by their own
     // movers; `finished` as the result was announced. The next mover is
     // the other player than the last one, and the game counts as begun
     // when it has a move.
     void Load(const std::vector<TMoveRecord>& moves, bool finished);
-    // Sets the turn and the start of a game restored as it was kept.
-    void RestoreTurn(int32_t curPlayer, bool started);
+    // Sets the start of a game restored as it was kept.
+    void RestoreStarted(bool started);
     // Puts a composed position in place of the one the game stands at, and
     // whether it is finished; the filed moves stay. For positions that play
     // seldom reaches: no command makes one, and the game's record still
@@ -138,7 +130,6 @@ private:
     std::vector<TMoveRecord> redo_;  // taken back, the next to play again last
     std::vector<TRecordTag> openedTags_;
     TOpenedResult openedResult_;
-    int32_t curPlayer_ = 0;
     bool started_ = false;
     bool finished_ = false;
     bool playComputer_ = true;

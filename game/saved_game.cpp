@@ -166,10 +166,9 @@ std::string KeptGameText(const TGame& game, const std::string& today,
     CutAtTheEnd(game, record, moves);
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
-    // Against the computer the turn follows from the moves; CurPlayer is
-    // only worked out at the next click.
-    const int32_t turn = game.PlayComputer() ? game.PlayerToMove() : game.CurPlayer();
-    record.SetTag(kTurnTag, std::to_string(turn));
+    // The turn follows from the moves; it is written for readers of the
+    // file, and read back only as a check.
+    record.SetTag(kTurnTag, std::to_string(game.PlayerToMove()));
     record.SetTag(kStartedTag, Flag(game.GameStarted()));
     record.SetTag(kFinishedTag, Flag(game.Finished()));
     record.SetTag(kMovesTag, MovesText(moves));
@@ -201,7 +200,7 @@ bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why) {
     TGameReplay replay;
     replay.PlayFiled(moves);
     game.Load(moves, finished || replay.Result() != 0);
-    game.RestoreTurn(std::stoi(turn), started);
+    game.RestoreStarted(started);
     game.SetPlayComputer(play == "computer");
     std::vector<TRecordTag> tags;
     if (opened) {

@@ -453,6 +453,34 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
         <translation>Go on with the game from this position? The moves after it will be deleted.</translation>
     </message>
     <message>
+        <source>Ход не сыгран: игра окончена</source>
+        <translation>Move not played: the game is over</translation>
+    </message>
+    <message>
+        <source>Ход не сыгран: сейчас не ваша очередь</source>
+        <translation>Move not played: it is not your turn</translation>
+    </message>
+    <message>
+        <source>Компьютер против компьютера</source>
+        <translation>Computer against computer</translation>
+    </message>
+    <message>
+        <source>Мастер против уровня «%1»</source>
+        <translation>Master against the level “%1”</translation>
+    </message>
+    <message>
+        <source>Мастер против программы…</source>
+        <translation>Master against a program…</translation>
+    </message>
+    <message>
+        <source>Остановить партию компьютеров</source>
+        <translation>Stop the computers’ game</translation>
+    </message>
+    <message>
+        <source>Программа для игры</source>
+        <translation>The program to play</translation>
+    </message>
+    <message>
         <source>Подсказка: лунка №%1</source>
         <translation>Hint: cell %1</translation>
     </message>
@@ -644,6 +672,10 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>ваш ход</source>
         <translation>your move</translation>
+    </message>
+    <message>
+        <source>компьютер против компьютера</source>
+        <translation>computer against computer</translation>
     </message>
     <message>
         <source>ход компьютера</source>

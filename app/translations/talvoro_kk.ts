@@ -453,6 +453,34 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>Ойынды осы позициядан жалғастырасыз ба? Одан кейінгі жүрістер өшіріледі.</translation>
     </message>
     <message>
+        <source>Ход не сыгран: игра окончена</source>
+        <translation>Жүріс жасалмады: ойын аяқталды</translation>
+    </message>
+    <message>
+        <source>Ход не сыгран: сейчас не ваша очередь</source>
+        <translation>Жүріс жасалмады: қазір сіздің кезегіңіз емес</translation>
+    </message>
+    <message>
+        <source>Компьютер против компьютера</source>
+        <translation>Компьютер компьютерге қарсы</translation>
+    </message>
+    <message>
+        <source>Мастер против уровня «%1»</source>
+        <translation>Шебер «%1» деңгейіне қарсы</translation>
+    </message>
+    <message>
+        <source>Мастер против программы…</source>
+        <translation>Шебер бағдарламаға қарсы…</translation>
+    </message>
+    <message>
+        <source>Остановить партию компьютеров</source>
+        <translation>Компьютерлер ойынын тоқтату</translation>
+    </message>
+    <message>
+        <source>Программа для игры</source>
+        <translation>Ойнайтын бағдарлама</translation>
+    </message>
+    <message>
         <source>Подсказка: лунка №%1</source>
         <translation>Кеңес: №%1 отау</translation>
     </message>
@@ -644,6 +672,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>ваш ход</source>
         <translation>сіздің жүрісіңіз</translation>
+    </message>
+    <message>
+        <source>компьютер против компьютера</source>
+        <translation>компьютер компьютерге қарсы</translation>
     </message>
     <message>
         <source>ход компьютера</source>

@@ -180,13 +180,15 @@ private slots:
         QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(RowText(form, 1, 0), QStringLiteral("2:"));  // player 2 began
 
-        // Taking a move back does not give the turn back.
+        // Taking a move back gives the turn back with it: player 2, who
+        // moved last, may not move twice in a row.
         form.mnBackClick();
         QCOMPARE(form.MoveTop(), 2);
-        Click(LowerCell(form, 2));
-        QCOMPARE(form.MoveTop(), 2);
         Click(UpperCell(form, 3));
+        QCOMPARE(form.MoveTop(), 2);
+        Click(LowerCell(form, 4));
         QCOMPARE(form.MoveTop(), 3);
+        QCOMPARE(form.History()[2].Player, 1);
     }
 
     void historyGrowsPastTwoHundredMoves() {

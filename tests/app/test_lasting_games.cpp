@@ -429,14 +429,14 @@ private slots:
             form.RestoreSession();
             form.MiddleLevel->trigger();
             form.N9->trigger();  // two people
-            // Player 1 empties his cell 1 and then passes on it, and he
-            // moves twice in a row after a take-back.
+            // Player 1 empties his cell 1 and then passes on it; player
+            // 2's last move is taken back and played otherwise.
             ClickAll(form, {{1, 1}, {2, 1}, {1, 1}, {2, 1}, {1, 1}, {2, 6}});
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-            Click(LowerCell(form, 4));
+            Click(UpperCell(form, 4));
             QCOMPARE(RowText(form, 4, 1), QStringLiteral("1-0-0"));
             QCOMPARE(form.History()[5].Player, 1);
-            QCOMPARE(form.History()[6].Player, 1);
+            QCOMPARE(form.History()[6].Player, 2);
             before = Describe(form);
             BoxAnswerer yes;
             form.close();
@@ -547,9 +547,10 @@ private slots:
         {
             TForm1 form;
             form.RestoreSession();
-            form.N9->trigger();  // two people: player 1's move alone
             Click(LowerCell(form, 6));
-            form.N9->trigger();  // and back, as if the reply had not come yet
+            // The reply taken back: the person's move alone is kept, as if
+            // the reply had not come yet.
+            form.mnBackClick();
             QCOMPARE(form.MoveTop(), 2);
         }
         TForm1 again;
@@ -610,7 +611,7 @@ private slots:
                     QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
                     QVERIFY(!form.Game().Finished());
                     side = form.Game().PlayerToMove();
-                    QCOMPARE(side, OtherPlayer[winner]);
+                    QCOMPARE(side, winner);  // the turn goes back with the move
                     title = QStringLiteral("Talvoro — ход игрока №%1").arg(side);
                 }
             }

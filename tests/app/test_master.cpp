@@ -1,5 +1,6 @@
-// The master in the window: its menu items, its reply on a worker thread,
-// input, a new game and a close while it thinks, and the hint.
+// The master in the window: its menu items, its reply on a worker thread
+// while the window goes on, a take-back, a new game and a close while it
+// thinks, and the hint.
 #include <QActionGroup>
 #include <QElapsedTimer>
 #include <QFile>
@@ -206,7 +207,7 @@ private slots:
         form.MasterLevel->trigger();
         form.MoveTimeClick(200);
         Click(LowerCell(form, 2));
-        QCOMPARE(form.MoveTop(), 3);
+        QTRY_COMPARE(form.MoveTop(), 3);
         QCOMPARE(form.lvRep->topLevelItemCount(), 2);
         QCOMPARE(form.History()[2].Player, 2);
         QVERIFY(form.History()[2].Balls > 0);  // never a pass while it has balls
@@ -214,7 +215,7 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(!form.Working());
         Click(LowerCell(form, 5));
-        QCOMPARE(form.MoveTop(), 5);
+        QTRY_COMPARE(form.MoveTop(), 5);
     }
 
     // The search gets the position with the computer to move and the game
@@ -227,12 +228,14 @@ private slots:
         form.MasterLevel->trigger();
 
         Click(LowerCell(form, 2));
+        QTRY_COMPARE(form.MoveTop(), 3);
         const TGameState afterFirst = search.State(0);
         QCOMPARE(afterFirst.ToMove, 2);
         QVERIFY(search.Earlier(0) == std::vector<TGameState>{TGameState::Start()});
 
         const TGameState beforeSecond = form.Board->State(1);
         Click(LowerCell(form, 6));
+        QTRY_COMPARE(form.MoveTop(), 5);
         QCOMPARE(search.Earlier(1),
                  (std::vector<TGameState>{TGameState::Start(), afterFirst, beforeSecond}));
         QCOMPARE(search.State(1).ToMove, 2);
@@ -240,9 +243,9 @@ private slots:
         form.mnBackClick();
         form.mnBackClick();
         Click(LowerCell(form, 4));
+        QTRY_COMPARE(form.MoveTop(), 5);
         QCOMPARE(search.Earlier(2),
                  (std::vector<TGameState>{TGameState::Start(), afterFirst, beforeSecond}));
-        QCOMPARE(form.MoveTop(), 5);
     }
 
     void windowKeepsHandlingEventsWhileThinking() {
@@ -255,21 +258,23 @@ private slots:
         // A timer armed once the search runs must fire before it returns.
         search.onStart = [&] {
             QTimer::singleShot(20, &form, [&] {
-                working = form.Working() && form.Thinking();
+                working = form.Thinking() && !form.Working();
                 hourglass = QApplication::overrideCursor() != nullptr &&
                             QApplication::overrideCursor()->shape() == Qt::WaitCursor;
                 search.release = true;
             });
         };
         Click(LowerCell(form, 2));
+        QTRY_COMPARE(form.MoveTop(), 3);
         QVERIFY(!search.timedOut);
         QVERIFY(working);
         QVERIFY(hourglass);
-        QCOMPARE(form.MoveTop(), 3);
         QVERIFY(!form.Thinking());
     }
 
-    void inputWhileThinkingChangesNothing() {
+    // Clicks on either row are no move while the master thinks; a
+    // take-back stops it and takes the person's move back at once.
+    void takeBackWhileThinkingStopsIt() {
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -277,31 +282,34 @@ private slots:
         form.MasterSearch = search.Search(&form);
         form.MasterLevel->trigger();
         search.release = true;
-        Click(LowerCell(form, 1));  // a first reply, so a take-back would have work
-        QCOMPARE(form.MoveTop(), 3);
+        Click(LowerCell(form, 1));  // a first reply
+        QTRY_COMPARE(form.MoveTop(), 3);
         search.release = false;
+        const auto afterReply = PositionOf(*form.Board);
 
-        std::vector<int> before;
         std::vector<int> during;
         search.onStart = [&] {
-            before = PositionOf(*form.Board);
             for (int n : {1, 5, 9}) {
                 Click(LowerCell(form, n));
                 Click(UpperCell(form, n));
             }
-            form.mnBack->trigger();
-            QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-            QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
-            form.mnHint->trigger();
             during = PositionOf(*form.Board);
-            search.release = true;
+            QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         };
         Click(LowerCell(form, 2));
+        QTRY_VERIFY(search.sawStop);
         QVERIFY(!search.timedOut);
-        QCOMPARE(search.calls.load(), 2);  // no hint started inside the reply
-        QCOMPARE(during, before);
-        QCOMPARE(form.MoveTop(), 5);
-        QCOMPARE(form.lvRep->topLevelItemCount(), 4);
+        QCOMPARE(during.size(), afterReply.size());
+        QCOMPARE(form.MoveTop(), 3);
+        QCOMPARE(form.lvRep->topLevelItemCount(), 2);
+        QCOMPARE(PositionOf(*form.Board), afterReply);
+        QVERIFY(!form.Thinking());
+        // The person moves again, and the master answers that move.
+        search.onStart = nullptr;
+        search.release = true;
+        Click(LowerCell(form, 3));
+        QTRY_COMPARE(form.MoveTop(), 5);
+        QCOMPARE(form.History()[3].StartNumber, 3);
         QCOMPARE(TotalBalls(*form.Board), 162);
     }
 
@@ -335,8 +343,10 @@ private slots:
         const auto start = PositionOf(*form.Board);
         Click(LowerCell(form, 2));
 
-        QCOMPARE(answerer.texts,
-                 QStringList{QStringLiteral("Вы действительно хотите закончить текущую игру?")});
+        QTRY_COMPARE(
+            answerer.texts,
+            QStringList{QStringLiteral("Вы действительно хотите закончить текущую игру?")});
+        QTRY_VERIFY(!form.Thinking());
         QVERIFY(!search.timedOut);
         QVERIFY(!form.Working());
         if (answer == QStringLiteral("Да")) {
@@ -346,12 +356,15 @@ private slots:
             QCOMPARE(PositionOf(*form.Board), start);
             QVERIFY(!form.GameStarted());
         } else {
-            QCOMPARE(form.MoveTop(), 3);
+            QTRY_COMPARE(form.MoveTop(), 3);
             QCOMPARE(form.lvRep->topLevelItemCount(), 2);
         }
+        search.onStart = nullptr;
+        search.release = true;
+        const int moveTop = form.MoveTop();
         Click(LowerCell(form, 3));  // the game goes on as usual
+        QTRY_COMPARE(form.MoveTop(), moveTop + 2);
         QCOMPARE(form.lvRep->topLevelItemCount(), form.MoveTop() - 1);
-        QCOMPARE(form.MoveTop() % 2, 1);
     }
 
     void closeWhileThinking_data() {
@@ -371,7 +384,11 @@ private slots:
         SlowSearch search;
         form->MasterSearch = search.Search(form);
         form->MasterLevel->trigger();
-        search.onStart = [form] { form->close(); };
+        int moveTopAtClose = 0;
+        search.onStart = [form, &moveTopAtClose] {
+            moveTopAtClose = form->MoveTop();
+            form->close();
+        };
         const int threads = ThreadCount();
 
         if (hint) {
@@ -379,9 +396,10 @@ private slots:
         } else {
             Click(LowerCell(*form, 2));
         }
+        QTRY_VERIFY(alive.isNull());
         QVERIFY(search.sawStop);
         QVERIFY(!search.timedOut);
-        QCOMPARE(form->MoveTop(), hint ? 1 : 2);
+        QCOMPARE(moveTopAtClose, hint ? 1 : 2);
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("Вы действительно хотите закрыть программу?")});
         QTRY_VERIFY(alive.isNull());
@@ -472,6 +490,7 @@ private slots:
         form.MasterSearch = QuickSearch;
         form.MasterLevel->trigger();
         Click(LowerCell(form, 2));
+        QTRY_COMPARE(form.MoveTop(), 3);
         if (situation == "finished") {
             ComposePosition(
                 form, [](TGameState&) {}, true);

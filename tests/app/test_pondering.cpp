@@ -45,8 +45,8 @@ void PlayAgainstTheMaster(TForm1& form) {
     form.MasterLevel->trigger();
     form.MoveTimeClick(200);
     Click(LowerCell(form, 3));
-    QCOMPARE(form.MoveTop(), 3);
-    QVERIFY(form.Pondering());
+    QTRY_COMPARE(form.MoveTop(), 3);
+    QTRY_VERIFY(form.Pondering());
 }
 
 // What the person sees of the game, as one comparable value.
@@ -146,7 +146,7 @@ private slots:
             form.MasterSearch = [](const TGameState& state, const std::vector<TGameState>&,
                                    const TMasterLimits&) { return FirstNonEmptyCell(state); };
             Click(LowerCell(form, 5));
-            QCOMPARE(form.MoveTop(), 5);
+            QTRY_COMPARE(form.MoveTop(), 5);
         }
         QCOMPARE(form.Pondering(), ponders);
         if (ponders) {
@@ -197,10 +197,10 @@ private slots:
         const int64_t before = form.Ponder()->Searches();
         if (command == "click") {
             Click(LowerCell(form, 5));
-            QCOMPARE(form.MoveTop(), 5);
+            QTRY_COMPARE(form.MoveTop(), 5);
         } else if (command == "key") {
             QTest::keyClick(&form, Qt::Key_5);
-            QCOMPARE(form.MoveTop(), 5);
+            QTRY_COMPARE(form.MoveTop(), 5);
         } else if (command == "take-back") {
             form.mnBack->trigger();
             QCOMPARE(form.MoveTop(), 2);
@@ -252,7 +252,7 @@ private slots:
         };
         form.mnHint->trigger();
         Click(LowerCell(form, 5));
-        QCOMPARE(searches.load(), 2);
+        QTRY_COMPARE(searches.load(), 2);
         QVERIFY(!besidePondering);
         QCOMPARE(threads.load(), form.MasterThreads);
     }
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(Shown(form) == before);
         QVERIFY(form.Game().FiledMoves() == filed);
         Click(LowerCell(form, 7));
-        QCOMPARE(form.MoveTop(), 5);
+        QTRY_COMPARE(form.MoveTop(), 5);
         QCOMPARE(form.History()[3].StartNumber, 7);
         QCOMPARE(form.lvRep->topLevelItemCount(), 4);
         QCOMPARE(TotalBalls(*form.Board), 162);

@@ -159,15 +159,19 @@ private slots:
         QCOMPARE(form.windowTitle(), PlayerTurn(1));
         Click(LowerCell(form, 6));
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
-        form.mnBackClick();  // a take-back leaves the turn where it was
-        QCOMPARE(form.CurPlayer(), 2);
+        form.mnBackClick();  // the turn goes back with the move
+        QCOMPARE(form.CurPlayer(), 1);
+        QCOMPARE(form.windowTitle(), PlayerTurn(1));
+        form.mnBackClick();
+        QCOMPARE(form.windowTitle(), kAnyoneBegins);
+        Click(LowerCell(form, 6));
         QCOMPARE(form.windowTitle(), PlayerTurn(2));
 
-        form.N9->trigger();  // the computer now, with the computer to move
-        QCOMPARE(form.MoveTop(), 2);
-        QCOMPARE(form.windowTitle(), kDeadEnd);
+        form.N9->trigger();  // the computer now, with the computer to move: it moves
+        QCOMPARE(form.MoveTop(), 3);
+        QCOMPARE(form.windowTitle(), kYourTurn);
         form.N9->trigger();
-        QCOMPARE(form.windowTitle(), PlayerTurn(2));
+        QCOMPARE(form.windowTitle(), PlayerTurn(1));
 
         QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(form.windowTitle(), kAnyoneBegins);

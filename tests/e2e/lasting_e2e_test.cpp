@@ -183,8 +183,7 @@ TEST_F(E2eTest, KilledDuringTheResultBoxComesBackFinished) {
     ASSERT_TRUE(LoadRecord(ended, game, why)) << why;
     const TMoveRecord winning = game.History()[static_cast<size_t>(game.Moves())];
     const TGameState final = game.Position();
-    ASSERT_TRUE(game.TakeBack());
-    game.RestoreTurn(winning.Player, true);  // the winner to move again
+    ASSERT_TRUE(game.TakeBack());  // the winner to move again
     ASSERT_NE(winning.Balls, 0) << "the game's last move sows";
     PlaceKeptGame(workDir_, game);
 

@@ -1,5 +1,6 @@
-// The game without a window: whose turn it is, take-back and redo, review
-// and playing on from it, and what a listener hears.
+// The game without a window: take-back and redo, review and playing on
+// from it, the history's length, and what a listener hears. Whose turn it
+// is: turn_driver_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,16 +19,6 @@ public:
     std::vector<std::string> heard;
 };
 
-// Plays a click of `side` on cell `number` as the window does: the game
-// decides whether it is a move. True when it was.
-bool Click(TGame& game, int32_t side, int32_t number) {
-    if (!game.AcceptClick(side)) {
-        return false;
-    }
-    game.Play(side, number);
-    return true;
-}
-
 std::vector<int32_t> FiledNumbers(const TGame& game) {
     std::vector<int32_t> numbers;
     for (int32_t move = 1; move < game.MoveTop(); ++move) {
@@ -36,46 +27,23 @@ std::vector<int32_t> FiledNumbers(const TGame& game) {
     return numbers;
 }
 
-TEST(GameTurnTest, AgainstTheComputerTheTurnFollowsTheNumberOfMoves) {
-    TGame game;
-    EXPECT_FALSE(game.AcceptClick(2)) << "the computer's row";
-    EXPECT_FALSE(game.GameStarted()) << "a click on the computer's row starts nothing";
-    ASSERT_TRUE(Click(game, 1, 2));
-    EXPECT_EQ(game.PlayerToMove(), 2);
-    EXPECT_EQ(game.CurPlayer(), 2);
-    game.Play(2, 3);  // the computer's reply
-    EXPECT_EQ(game.PlayerToMove(), 1);
-    EXPECT_EQ(game.MoveTop(), 3);
-
-    // Only the reply taken back: the person's clicks are refused, yet the
-    // game counts as begun; a second take-back gives him the turn again.
-    ASSERT_TRUE(game.TakeBack());
-    EXPECT_EQ(game.PlayerToMove(), 2);
-    EXPECT_FALSE(game.AcceptClick(1));
-    ASSERT_TRUE(game.TakeBack());
-    EXPECT_TRUE(Click(game, 1, 5));
-}
-
-TEST(GameTurnTest, BetweenTwoPeopleTheFirstClickChoosesAndTheTurnStaysOnTakeBack) {
+TEST(GameTurnTest, TheTurnGoesBackWithATakeBack) {
     TGame game;
     game.SetPlayComputer(false);
     EXPECT_EQ(game.PlayerToMove(), 0) << "either may begin";
-    ASSERT_TRUE(Click(game, 2, 4));
-    EXPECT_EQ(game.PlayerToMove(), 1);
-    EXPECT_FALSE(Click(game, 2, 5)) << "player 2 moved last";
-    ASSERT_TRUE(Click(game, 1, 4));
-    ASSERT_TRUE(game.TakeBack());
-    // The turn does not go back: player 2 moves again, from the position
-    // before player 1's move.
+    game.Play(2, 4);
+    game.Play(1, 4);
     EXPECT_EQ(game.PlayerToMove(), 2);
-    EXPECT_FALSE(Click(game, 1, 4));
-    EXPECT_TRUE(Click(game, 2, 6));
-    EXPECT_EQ(game.MoveTop(), 3);
-    EXPECT_EQ(game.History()[2].Player, 2);
-    EXPECT_EQ(game.History()[2].StartNumber, 6);
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_EQ(game.PlayerToMove(), 1);
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_EQ(game.PlayerToMove(), 0);
+    EXPECT_TRUE(game.GameStarted()) << "the start of the game does not go back";
+    game.SetPlayComputer(true);
+    EXPECT_EQ(game.PlayerToMove(), 1) << "against the computer the person begins";
 }
 
-TEST(GameTurnTest, AFinishedGameAcceptsNoClickUntilItsLastMoveIsTakenBack) {
+TEST(GameTurnTest, TakingBackTheMoveThatEndedTheGameOpensItAgain) {
     TGame game;
     game.SetPlayComputer(false);
     // Player 1 has 72 balls and the upper row only its first cell: his
@@ -86,17 +54,12 @@ TEST(GameTurnTest, AFinishedGameAcceptsNoClickUntilItsLastMoveIsTakenBack) {
     }
     nearEnd.Bases[1] = 72;
     game.SetUpPosition(nearEnd, false);
-    ASSERT_TRUE(Click(game, 1, 2));
+    game.Play(1, 2);
     EXPECT_EQ(StateGameResult(game.Position()), 1);
     EXPECT_TRUE(game.Finished());
-    EXPECT_FALSE(game.AcceptClick(2));
     const TGameState won = game.Position();
-    // Taking back the winning move opens the game again: player 2, whose
-    // turn it was after player 1's move, plays on.
     ASSERT_TRUE(game.TakeBack());
     EXPECT_FALSE(game.Finished());
-    EXPECT_EQ(game.PlayerToMove(), 2);
-    EXPECT_TRUE(game.AcceptClick(2));
     // Played again, it ends the game again.
     game.Redo();
     EXPECT_TRUE(game.Finished());
@@ -163,42 +126,21 @@ TEST(GameReviewTest, AReviewShowsAnEarlierPositionAndPlayingOnDropsTheRest) {
     game.Review(4);
     EXPECT_EQ(game.Reviewed(), -1) << "the last move is the game as it stands";
 
-    game.Review(1);
-    EXPECT_FALSE(game.ReviewClickWouldMove(1)) << "after one move the computer is to move";
-    game.Review(2);
-    EXPECT_FALSE(game.ReviewClickWouldMove(2));
-    ASSERT_TRUE(game.ReviewClickWouldMove(1));
     game.TakeBack();
     game.Review(2);
-    game.PlayOnFromReview(1);
+    game.PlayOnFromReview();
     EXPECT_EQ(game.Reviewed(), -1);
     EXPECT_EQ(game.MoveTop(), 3);
     EXPECT_EQ(game.Position(), afterTwo);
     EXPECT_TRUE(game.RedoMoves().empty());
-    EXPECT_TRUE(Click(game, 1, 4));
-}
-
-TEST(GameReviewTest, BetweenTwoPeopleTheNextFiledMoversClickPlaysOn) {
-    TGame game;
-    game.SetPlayComputer(false);
-    game.Play(2, 3);
-    game.Play(1, 5);
-    game.Play(2, 6);
-    game.Review(1);
-    EXPECT_FALSE(game.ReviewClickWouldMove(2));
-    EXPECT_TRUE(game.ReviewClickWouldMove(1));
-    game.Review(0);
-    EXPECT_TRUE(game.ReviewClickWouldMove(2)) << "at the start either may begin";
-    game.PlayOnFromReview(2);
-    EXPECT_EQ(game.Moves(), 0);
-    EXPECT_FALSE(game.GameStarted()) << "the click decides who begins";
+    EXPECT_EQ(game.PlayerToMove(), 1);
 }
 
 TEST(GameListenerTest, HearsWhichMovesChangedAndEveryOtherChange) {
     TGame game;
     TRecordingListener listener;
     game.SetListener(&listener);
-    game.AcceptClick(1);
+    game.MarkStarted();
     game.Play(1, 2);
     game.Play(2, 2);
     game.TakeBack();

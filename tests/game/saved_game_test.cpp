@@ -145,21 +145,21 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
     std::vector<TGame*> games;
     TGame againstLevelFive;
     againstLevelFive.SetLevel(ELevel::High);
-    againstLevelFive.AcceptClick(1);
+    againstLevelFive.MarkStarted();
     againstLevelFive.Play(1, 2);
     againstLevelFive.Play(2, 6);
 
-    TGame betweenPeople;  // player 2 began; one player moved twice
+    TGame betweenPeople;  // player 2 began; a move was taken back
     betweenPeople.SetPlayComputer(false);
     betweenPeople.SetLevel(ELevel::Master);
-    betweenPeople.AcceptClick(2);
+    betweenPeople.MarkStarted();
     betweenPeople.Play(2, 3);
     betweenPeople.Play(1, 4);
     betweenPeople.TakeBack();
     betweenPeople.Play(2, 8);
 
     TGame interruptedReply;  // the person's move kept alone
-    interruptedReply.AcceptClick(1);
+    interruptedReply.MarkStarted();
     interruptedReply.Play(1, 7);
 
     TGame opened;
@@ -194,7 +194,7 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
 
 TEST(KeptGameTest, TextsThisProgramDidNotKeepAreRefusedAndChangeNothing) {
     TGame kept;
-    kept.AcceptClick(1);
+    kept.MarkStarted();
     kept.Play(1, 2);
     const std::string good = KeptGameText(kept, kSaveDate);
     std::string tampered = good;

@@ -23,8 +23,10 @@ constexpr int64_t kMaxUnquietEvents = 20000;  // events before the work must hav
 constexpr int64_t kMaxSkipped = 20000;        // events before a closed window must be gone
 constexpr int64_t kMaxDrainTicks = 200000;    // polls before the last work must have ended
 
+// Nothing shown, held or thought about: the master's reply, which comes
+// from its thread, is work still under way.
 bool Quiet(const TForm1& form) {
-    return !form.Working() && !form.Board->Busy();
+    return !form.Working() && !form.Board->Busy() && !form.Thinking();
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
-// What the program remembers between runs besides the game: the level,
-// the way of play, the window's place.
-#include <QAction>
+// The window's place, remembered between runs.
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QWidget>
 
 #include "kept_apart.h"
-#include "main_window.h"
 #include "settings_store.h"
+#include "window_place.h"
 
 namespace {
-const QString kComputerKey = QStringLiteral("playComputer");
 const QString kPlaceKey = QStringLiteral("windowPos");
 
 // True when a good part of a window at `place` would be on some screen.
@@ -42,24 +40,12 @@ protected:
 
 }  // namespace
 
-void TForm1::RestoreSettings() {
-    // The level and the thinking time first; from then on every choice of
-    // a level is remembered as it is made.
-    RestoreChoices();
+void RestoreWindowPlace(QWidget* window) {
     const QSettings settings;
-    if (settings.contains(kComputerKey)) {
-        game_.SetPlayComputer(settings.value(kComputerKey).toBool());
-    }
     const QPoint place = settings.value(kPlaceKey).toPoint();
-    if (settings.contains(kPlaceKey) && OnSomeScreen(QRect(place, frameGeometry().size()))) {
-        move(place);
+    if (settings.contains(kPlaceKey) &&
+        OnSomeScreen(QRect(place, window->frameGeometry().size()))) {
+        window->move(place);
     }
-    new TPlaceKeeper(this);  // owned by the window
-}
-
-void TForm1::StoreSettings() const {
-    if (!keeping_) {
-        return;
-    }
-    StoreSetting(kComputerKey, game_.PlayComputer());
+    new TPlaceKeeper(window);  // owned by the window
 }
