@@ -55,7 +55,6 @@ void TForm1::BuildMenu() {
     N9 = N1->addAction(QString(), this, &TForm1::N9Click);
     N9->setCheckable(true);
     N9->setChecked(true);
-    AddComputersMenu(N1);
     N4 = N1->addMenu(QString());
     auto* levels = new QActionGroup(this);
     levels->setExclusive(true);
@@ -72,6 +71,7 @@ void TForm1::BuildMenu() {
     mnPonder->setCheckable(true);
     mnPonder->setChecked(ponderOn_);
     AddThreadsMenu(N1);
+    AddComputersMenu(N1);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
 

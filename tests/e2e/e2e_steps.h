@@ -30,7 +30,8 @@ enum : int {
     kMoveTime = 9,
     kPonder = 10,
     kThreads = 11,
-    kExit = 12
+    kComputers = 12,
+    kExit = 13
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 
