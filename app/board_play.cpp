@@ -172,8 +172,7 @@ void TForm1::PlayCellByKey(int number) {
         return;
     }
     if (!driver_.Busy() && game_.Reviewed() >= 0) {
-        const int32_t side = driver_.PersonToMove();
-        ContinueFromReview(side == 0 ? 1 : side, number);
+        ContinueFromReview(driver_.ReviewKeyRow(), number);
         return;
     }
     if (driver_.PersonMove(0, number) == EPersonMove::Ignored) {

@@ -174,18 +174,29 @@ void TTurnDriver::Review(int32_t moves) {
     Continue();
 }
 
-bool TTurnDriver::ReviewClickPlaysOn(int32_t side) const {
+// The mover in the reviewed position: 0 at the start between two people.
+int32_t TTurnDriver::ReviewedMover() const {
     const int32_t reviewed = game_.Reviewed();
-    if (reviewed < 0 || !Seat(side).IsPerson()) {
+    if (reviewed > 0) {
+        return OtherPlayer[game_.History()[static_cast<std::size_t>(reviewed)].Player];
+    }
+    return PersonsOnly() ? 0 : 1;
+}
+
+bool TTurnDriver::ReviewClickPlaysOn(int32_t side) const {
+    if (game_.Reviewed() < 0 || !Seat(side).IsPerson()) {
         return false;
     }
-    int32_t mover = 0;
-    if (reviewed > 0) {
-        mover = OtherPlayer[game_.History()[static_cast<std::size_t>(reviewed)].Player];
-    } else if (!PersonsOnly()) {
-        mover = 1;
-    }
+    const int32_t mover = ReviewedMover();
     return mover == 0 || mover == side || !Seat(mover).IsPerson();
+}
+
+int32_t TTurnDriver::ReviewKeyRow() const {
+    const int32_t mover = ReviewedMover();
+    if (mover != 0 && Seat(mover).IsPerson()) {
+        return mover;
+    }
+    return Seat(1).IsPerson() ? 1 : 2;
 }
 
 void TTurnDriver::PlayOnFromReview(int32_t side, int32_t number) {

@@ -109,6 +109,9 @@ public:
     // question whether to play on from there: `side` is a person's row,
     // and that person or a computer is to move there.
     bool ReviewClickPlaysOn(int32_t side) const;
+    // The person's row that a key plays in the reviewed position: the
+    // mover's there if he is a person, the first person's row otherwise.
+    int32_t ReviewKeyRow() const;
     // Drops the moves after the reviewed position and plays on from it: a
     // click on `side`'s cell `number` is played there when it is his
     // turn; a computer to move answers.
@@ -147,7 +150,7 @@ private:
 
     static std::size_t Index(int32_t player) { return player == 2 ? 1 : 0; }
     bool Live() const { return !game_.Finished() && game_.Reviewed() < 0; }
-    int32_t MoverFor(int32_t side) const;
+    int32_t ReviewedMover() const;
     bool TryPersonMove(int32_t side, int32_t number);
     void Play(int32_t player, int32_t number);
     void Continue();
