@@ -22,12 +22,13 @@ void TGameClock::Restore(const TTimeControl& control, const TClockState& state) 
     state_ = state;
     running_ = 0;
     flagged_ = 0;
+    paused_ = false;
     usedBefore_ = 0;
 }
 
 void TGameClock::Start(int32_t side) {
-    if (flagged_ != 0 || !control_.HasClock() || !IsPlayer(side)) {
-        return;
+    if (flagged_ != 0 || !control_.HasClock() || !IsPlayer(side) || side == running_) {
+        return;  // a running clock goes on: its move has not begun again
     }
     const int64_t now = time_.NowMs();
     if (running_ != 0) {

@@ -36,16 +36,20 @@ public:
     // `time` must outlive the clock.
     explicit TGameClock(const TClockTimeSource& time) : time_(time) {}
 
-    // A new game under `control`: both clocks full, nothing running, no flag.
+    // A new game under `control`: both clocks full, nothing running, no
+    // flag, no pause.
     void Reset(const TTimeControl& control);
-    // The clocks as `state` holds them, nothing running, no flag.
+    // The clocks as `state` holds them, nothing running, no flag, no pause:
+    // a kept game as it stood at its last move, or a move taken back with
+    // the state from before it.
     void Restore(const TTimeControl& control, const TClockState& state);
     const TTimeControl& Control() const { return control_; }
     // As at the last press: the time of a move under way is not in it.
     const TClockState& State() const { return state_; }
 
-    // Starts `side`'s clock for his move; a clock that ran stops without
-    // a move. Nothing after a fallen flag.
+    // Starts `side`'s clock for his move; the other clock, if it ran, stops
+    // without a move. Nothing after a fallen flag, and nothing for the
+    // clock that runs already.
     void Start(int32_t side);
     // The running side has moved. Nothing when no clock ran, and nothing
     // when its time was up before the move: its flag has fallen then.

@@ -123,6 +123,10 @@ TEST(GameClock, EveryControlCountsAndGivesItsBonus) {
          simple,
          {{'S', 1}, {'W', 3'000}},
          {60'000, 60'000, 0, 0, 62'000}},
+        {"simple delay: starting the running clock again gives no second delay",
+         simple,
+         {{'S', 1}, {'W', 4'000}, {'S', 1}, {'W', 3'000}},
+         {58'000, 60'000, 0, 0, 58'000}},
         {"moves in a period: the next period's time at its first move",
          periods,
          {{'M', 1, 10'000}, {'M', 2, 1}, {'M', 1, 10'000}, {'M', 2, 1}, {'M', 1, 5'000}},
@@ -211,8 +215,10 @@ TEST(GameClock, AFlagFallsWhenTheTimeIsUpAndStaysDown) {
         EXPECT_EQ(clock.RemainingMs(1), 0);
         clock.Start(2);
         EXPECT_EQ(clock.Running(), 0) << "no clock starts after a fallen flag";
+        clock.Pause();
         clock.Reset(c.control);
         EXPECT_EQ(clock.FallenFlag(), 0);
+        EXPECT_FALSE(clock.Paused()) << "a new game begins unpaused";
     }
 }
 
