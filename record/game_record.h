@@ -57,6 +57,10 @@ struct TGameRecord {
     std::string Tag(std::string_view name) const;
     // Changes the first tag of that name, or appends it.
     void SetTag(std::string_view name, std::string_view value);
+    // Adds `text` to the comment after move `after` (from 1), parted from
+    // what it holds by a space, or puts a comment there in the order of the
+    // moves: comments of several kinds can go after the same move.
+    void AddMoveComment(int32_t after, std::string_view text);
 };
 
 // Why a text was refused.
