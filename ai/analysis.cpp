@@ -176,7 +176,9 @@ TGameAnalyser::TScore TGameAnalyser::Search(TMaster& master, TGameState position
         // does the score. By the tournament rules the game ended above.
         earlier.push_back(position);
         position.ToMove = OtherPlayer[position.ToMove];
-        const TScore next = Search(master, position, std::move(earlier), std::max(depth - 1, 0));
+        // A search by depth stays one by depth: 0 would search by time.
+        const TScore next =
+            Search(master, position, std::move(earlier), depth > 0 ? std::max(depth - 1, 1) : 0);
         return {-next.Score, 0, next.Depth + 1};
     }
     TMasterLimits limits;
