@@ -13,6 +13,7 @@
 #include "level_choice.h"
 #include "master.h"
 #include "master_eval.h"
+#include "search_limits.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ TGameState EmptyWhiteRow(ERules rules, int32_t whiteBase, std::initializer_list<
     state.Bases[1] = whiteBase;
     state.Bases[2] = kTotalBalls - whiteBase - onBoard;
     return state;
-}
-
-TMasterLimits FixedDepth(int32_t depth) {
-    TMasterLimits limits;
-    limits.TimeMs = TMasterLimits::kNoTimeLimit;
-    limits.MaxDepth = depth;
-    limits.SetTraps = false;
-    return limits;
 }
 
 struct TEndingCase {
@@ -65,7 +58,7 @@ TEST(TournamentPlay, TheMasterSeesTheEndByTheRows) {
     for (const TEndingCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TMaster master(1);
-        const int32_t move = master.ChooseMove(c.State, {}, FixedDepth(4));
+        const int32_t move = master.ChooseMove(c.State, {}, DepthOnlyWithoutTraps(4));
         EXPECT_EQ(master.LastInfo().Score, c.Score);
         ASSERT_TRUE(IsLegalChoice(c.State, move));
         TGameState after = c.State;
@@ -76,7 +69,7 @@ TEST(TournamentPlay, TheMasterSeesTheEndByTheRows) {
         // By the program's rules White would pass: nothing is decided yet.
         TGameState byProgram = c.State;
         byProgram.Rules = ERules::Program;
-        master.ChooseMove(byProgram, {}, FixedDepth(4));
+        master.ChooseMove(byProgram, {}, DepthOnlyWithoutTraps(4));
         EXPECT_LT(std::abs(master.LastInfo().Score), kWinThreshold);
     }
 }
