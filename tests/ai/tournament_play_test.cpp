@@ -3,6 +3,7 @@
 // ends by them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <random>
 #include <utility>
