@@ -17,17 +17,13 @@ std::optional<ERules> TaggedRules(const TGameRecord& game) {
 }
 
 // Whether the game's moves, played by the program's rules, stop where the
-// tournament rules end the game, and only there.
+// tournament rules end the game without ever passing, which they never do.
 bool EndsByTournamentRules(const std::vector<int32_t>& moves) {
     TGameReplay replay;
     for (const int32_t number : moves) {
-        if (!IsCellNumber(number) ||
-            replay.Position().Cells[PlayerPit[replay.Mover()][number]] == 0) {
-            if (NonEmptyCells(replay.Position(), replay.Mover()) > 0) {
-                return false;  // a pass while a ball was left
-            }
+        if (replay.Play(number).Balls == 0) {
+            return false;
         }
-        replay.Play(number);
     }
     return replay.EndedAfter() < 0 && NonEmptyCells(replay.Position(), replay.Mover()) == 0;
 }

@@ -17,7 +17,8 @@ constexpr std::string_view kRulesTag = "Rules";
 // moves end where the tournament rules end the game and the file gives
 // that end a result: the side to move has no ball, the result is not "*",
 // the program's rules had not ended the game by then, and nobody passed
-// while he had a ball (which the tournament rules never allow). Online
+// (the tournament rules have no pass: a side without a ball has ended the
+// game, and one with a ball must sow). Online
 // servers write such games, `0-1 {zero}`; the program's own rules would
 // have the player without a ball pass and play on.
 ERules RecordRules(const TGameRecord& game);

@@ -36,6 +36,15 @@ std::vector<int32_t> StopsWithoutBall(uint32_t seed, bool openingPass) {
     }
 }
 
+// The records of `cells` played from the start by the program's rules.
+std::vector<TMoveRecord> MovesOf(const std::vector<int32_t>& cells) {
+    TGameReplay replay;
+    for (const int32_t cell : cells) {
+        replay.Play(cell);
+    }
+    return replay.Records();
+}
+
 TGameRecord Game(std::vector<TRecordTag> tags, std::vector<int32_t> moves, std::string result) {
     TGameRecord game;
     game.Tags = std::move(tags);
@@ -53,6 +62,22 @@ TEST(RulesTag, TheRulesOfAGame) {
         cells.push_back(0);  // the forced pass by the program's rules ...
         return cells;
     }();
+    // ... or sown within the other row, to the same end once more.
+    const std::vector<int32_t> passedAndEndedAgain = [&] {
+        TGameReplay replay;
+        replay.PlayFiled(MovesOf(passedThenEnded));
+        for (const int32_t cell : PlayableCells(replay.Position())) {
+            TGameReplay trial = replay;
+            trial.Play(cell);
+            if (trial.Result() == 0 && NonEmptyCells(trial.Position(), trial.Mover()) == 0) {
+                std::vector<int32_t> cells = passedThenEnded;
+                cells.push_back(cell);
+                return cells;
+            }
+        }
+        return std::vector<int32_t>{};
+    }();
+    ASSERT_FALSE(passedAndEndedAgain.empty());
     struct TCase {
         const char* Name;
         TGameRecord Game;
@@ -66,6 +91,7 @@ TEST(RulesTag, TheRulesOfAGame) {
         {"APassWithBallsIsTheProgramsOwn", Game({}, passedWithBalls, "0-1"), ERules::Program},
         // ... after which the other side to move has balls again.
         {"PlayedOnPastAForcedPass", Game({}, passedThenEnded, "0-1"), ERules::Program},
+        {"EndedAgainAfterAForcedPass", Game({}, passedAndEndedAgain, "0-1"), ERules::Program},
         {"TheStartWithAResult", Game({}, {}, "1-0"), ERules::Program},
         {"TaggedTournament", Game({{"Rules", "tournament"}}, goesOn, "*"), ERules::Tournament},
         {"TaggedInAnyCase", Game({{"Rules", "Tournament"}}, {}, "*"), ERules::Tournament},
