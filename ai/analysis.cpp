@@ -74,7 +74,7 @@ EMoveMark MarkOf(int32_t before, int32_t after, int32_t best, int32_t played) {
 TGameAnalyser::TGameAnalyser(const std::vector<TMoveRecord>& moves, const TAnalysisLimits& limits,
                              std::function<void()> onEnded)
     : limits_(limits), onEnded_(std::move(onEnded)) {
-    TGameReplay replay;
+    TGameReplay replay(limits_.Rules);
     std::vector<TGameState> earlier;
     for (const TMoveRecord& move : moves) {
         if (replay.EndedAfter() >= 0) {
@@ -172,10 +172,13 @@ TGameAnalyser::TScore TGameAnalyser::Search(TMaster& master, TGameState position
         return {FinishedScore(position), 0, depth};
     }
     if (NonEmptyCells(position, position.ToMove) == 0) {
-        // No ball to sow: the turn passes, and so does the score.
+        // No ball to sow, by the program's rules: the turn passes, and so
+        // does the score. By the tournament rules the game ended above.
         earlier.push_back(position);
         position.ToMove = OtherPlayer[position.ToMove];
-        const TScore next = Search(master, position, std::move(earlier), std::max(depth - 1, 0));
+        // A search by depth stays one by depth: 0 would search by time.
+        const TScore next =
+            Search(master, position, std::move(earlier), depth > 0 ? std::max(depth - 1, 1) : 0);
         return {-next.Score, 0, next.Depth + 1};
     }
     TMasterLimits limits;

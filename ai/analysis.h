@@ -70,6 +70,8 @@ struct TAnalysisLimits {
     int32_t Threads = 0;
     // The transposition table of each worker's master.
     int32_t TableMegabytes = 32;
+    // The rules the game was played by, which decide its passes and its end.
+    ERules Rules = ERules::Program;
 };
 
 // The analysis of the moves of a game, one entry a move from the first on,

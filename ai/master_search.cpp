@@ -255,9 +255,10 @@ int32_t TMasterSearch::SearchChild(const TGameState& child, int32_t mover, int32
 
 int32_t TMasterSearch::Pass(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
                             int32_t beta, int32_t ply) {
-    // A player without a ball sows nothing and the turn passes; the
-    // position itself cannot have ended the game, or the search would not
-    // be here.
+    // By the program's rules a player without a ball sows nothing and the
+    // turn passes; the position itself cannot have ended the game, or the
+    // search would not be here. By the tournament rules that position has
+    // ended it, so no search of theirs ever passes.
     TGameState next = state;
     next.ToMove = OtherPlayer[state.ToMove];
     path_.push_back({key, BaseSum(state)});

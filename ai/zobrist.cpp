@@ -11,6 +11,9 @@ struct TZobristTable {
     std::array<std::array<uint64_t, kCountValues>, 3> Base{};
     std::array<std::array<uint64_t, 10>, 3> Tuz{};
     uint64_t SecondToMove = 0;
+    // The same counts by the tournament rules are another position: the
+    // table must never answer one with the other's score.
+    uint64_t Tournament = 0;
 };
 
 // SplitMix64: fixed keys, so a position has the same key in every run.
@@ -40,6 +43,7 @@ TZobristTable MakeTable() {
         }
     }
     table.SecondToMove = NextKey(seed);
+    table.Tournament = NextKey(seed);
     return table;
 }
 
@@ -60,6 +64,9 @@ inline uint32_t Fold(int32_t value, uint32_t range) {
 uint64_t ZobristKey(const TGameState& state) {
     const TZobristTable& table = Table();
     uint64_t key = state.ToMove == 2 ? table.SecondToMove : 0;
+    if (state.Rules == ERules::Tournament) {
+        key ^= table.Tournament;
+    }
     for (int32_t cell = 1; cell <= 18; ++cell) {
         key ^= table.Cell[cell][Fold(state.Cells[cell], kCountValues)];
     }

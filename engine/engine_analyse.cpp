@@ -58,6 +58,7 @@ std::vector<std::string> Analyse(std::string_view line, const TEngineSession& se
     // Each worker's master has the table and the threads the options set.
     limits.TableMegabytes = static_cast<int32_t>(session.TableMegabytes());
     limits.Threads = session.Threads();
+    limits.Rules = session.Position().Rules;
     const bool timed = words.size() == 3 && words[1] == "movetime";
     if (words.size() != 3 || (!timed && words[1] != "depth")) {
         return {"error analyse needs movetime <ms> or depth <n>"};

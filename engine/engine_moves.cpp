@@ -1,6 +1,6 @@
 #include "engine_moves.h"
 
-bool PlayCheckedMove(TGameState& state, int32_t cell, std::string& reason) {
+bool PlayCheckedMove(TGameState& state, int32_t cell, std::string& reason, bool passAsRulesAllow) {
     const int32_t mover = state.ToMove;
     if (cell < 0 || cell > kRowCells) {
         reason = "cell " + std::to_string(cell) + " is not 0..9";
@@ -11,7 +11,7 @@ bool PlayCheckedMove(TGameState& state, int32_t cell, std::string& reason) {
         return false;
     }
     const bool hasBall = NonEmptyCells(state, mover) > 0;
-    if (cell == 0 && hasBall) {
+    if (cell == 0 && hasBall && !(passAsRulesAllow && IsLegalChoice(state, 0))) {
         reason = "a pass while the side to move has a ball";
         return false;
     }

@@ -11,6 +11,7 @@
 #include "game_record.h"
 #include "level_choice.h"
 #include "protocol_number.h"
+#include "record_rules.h"
 
 namespace {
 
@@ -86,13 +87,13 @@ bool ParseCells(const std::vector<TToken>& words, std::vector<int32_t>& cells,
 }
 
 // Plays `cells` in turn from `position`; each position left behind is
-// appended to `earlier`.
+// appended to `earlier`. `asRecord`: passes as a record's reader takes them.
 bool PlayCells(const std::vector<int32_t>& cells, TGameState& position,
-               std::vector<TGameState>& earlier, std::string& reason) {
+               std::vector<TGameState>& earlier, std::string& reason, bool asRecord = false) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const TGameState before = position;
         std::string why;
-        if (!PlayCheckedMove(position, cells[i], why)) {
+        if (!PlayCheckedMove(position, cells[i], why, asRecord)) {
             reason = "move " + std::to_string(earlier.size() + 1) + " (" +
                      std::to_string(cells[i]) + "): " + why;
             return false;
@@ -112,7 +113,7 @@ std::vector<std::string> SetPosition(std::string_view line, const std::vector<TT
     const auto movesWord = std::find_if(tokens.begin() + 2, tokens.end(),
                                         [](const TToken& t) { return t.Text == "moves"; });
     const std::string_view kind = tokens[1].Text;
-    TGameState position = TGameState::Start();
+    TGameState position = TGameState::Start(session.Rules());
     std::vector<TGameState> earlier;
     std::string reason;
     if (kind == "start") {
@@ -122,13 +123,19 @@ std::vector<std::string> SetPosition(std::string_view line, const std::vector<TT
     } else if (kind == "record") {
         const std::size_t from = tokens[1].Begin + tokens[1].Text.size();
         const std::size_t to = movesWord == tokens.end() ? line.size() : movesWord->Begin;
-        std::vector<int32_t> cells;
+        TGameRecord game;
         TRecordError fault;
         const std::string_view text = line.substr(from, to - from);
-        if (!Tokens(text).empty() && !ReadMoveText(text, cells, fault)) {
+        if (!Tokens(text).empty() && !ReadMoveText(text, game.Moves, fault, &game.Result)) {
             return Error("position record: " + fault.Message);
         }
-        if (!PlayCells(cells, position, earlier, reason)) {
+        // Read as a file's game without tags is: by the tournament rules
+        // when its end needs them, whatever the option says.
+        if (RecordRules(game) == ERules::Tournament) {
+            position = TGameState::Start(ERules::Tournament);
+        }
+        const std::vector<int32_t>& cells = game.Moves;
+        if (!PlayCells(cells, position, earlier, reason, true)) {
             return Error("position record: " + reason);
         }
     } else {
@@ -287,10 +294,23 @@ std::vector<std::string> Identify(const TEngineSession& session) {
                 " min 1 max " + std::to_string(bounds.MaxTableMegabytes),
             "option name MultiPV type spin default " + std::to_string(session.MultiPv()) +
                 " min 1 max 9",
+            "option name Rules type combo default " + std::string(RulesName(session.Rules())) +
+                " var program var tournament",
             "uciok"};
 }
 
-// `setoption name <Threads|Hash|MultiPV> value <n>`; names in any case.
+// `setoption name Rules value program|tournament`.
+std::vector<std::string> SetRules(std::string_view value, TEngineSession& session) {
+    const std::optional<ERules> rules = RulesNamed(value);
+    if (!rules) {
+        return Error("setoption Rules: expected program or tournament, not " + Quoted(value));
+    }
+    session.SetRules(*rules);
+    return {};
+}
+
+// `setoption name <Threads|Hash|MultiPV> value <n>` or `name Rules value
+// <program|tournament>`; names in any case.
 std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSession& session) {
     if (tokens.size() != 5 || tokens[1].Text != "name" || tokens[3].Text != "value") {
         return Error("setoption needs: name <Threads|Hash|MultiPV> value <n>");
@@ -298,6 +318,9 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
     std::string name(tokens[2].Text);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name == "rules") {
+        return SetRules(tokens[4].Text, session);
+    }
     const TEngineBounds& bounds = session.Bounds();
     const int64_t highest = name == "threads"   ? bounds.MaxThreads
                             : name == "hash"    ? static_cast<int64_t>(bounds.MaxTableMegabytes)
@@ -305,7 +328,7 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
                                                 : 0;
     if (highest == 0) {
         return Error("setoption: no option " + Quoted(tokens[2].Text) +
-                     "; the options are Threads, Hash and MultiPV");
+                     "; the options are Threads, Hash, MultiPV and Rules");
     }
     const std::optional<int64_t> value = NumberIn(tokens[4].Text, 1, highest);
     if (!value) {

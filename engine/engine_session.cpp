@@ -29,6 +29,11 @@ void TEngineSession::SetGame(const TGameState& position, std::vector<TGameState>
     earlier_ = std::move(earlier);
 }
 
+void TEngineSession::SetRules(ERules rules) {
+    rules_ = rules;
+    SetGame(TGameState::Start(rules), {});
+}
+
 TMaster& TEngineSession::Master() {
     if (!master_ || master_->TableMegabytes() != tableMegabytes_) {
         master_.reset();  // the old table goes before the new one is made

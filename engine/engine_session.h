@@ -77,6 +77,10 @@ public:
     void SetTableMegabytes(std::size_t megabytes) { tableMegabytes_ = megabytes; }
     int32_t MultiPv() const { return multiPv_; }
     void SetMultiPv(int32_t lines) { multiPv_ = lines; }
+    // The rules of the games set up from now on; a change of them begins a
+    // new game at the start position, since the rules are the game's.
+    ERules Rules() const { return rules_; }
+    void SetRules(ERules rules);
 
     // Runs `job`: synchronously, returning the lines it wrote; or on the
     // worker thread, returning none. `endless` marks a search that ends
@@ -102,6 +106,7 @@ private:
     int32_t threads_ = 1;
     std::size_t tableMegabytes_ = 64;
     int32_t multiPv_ = 1;
+    ERules rules_ = ERules::Program;
     std::thread worker_;
     std::atomic<bool> stop_{false};
     bool endless_ = false;

@@ -7,8 +7,9 @@
 // claim, then the mover's base in parentheses after an even capture; a
 // pass is `--`. White moved first and plays the lower row here.
 //
-// Reading replays every move with the rules and refuses a game whose move
-// cannot be played or disagrees with what the text says of it. Moves after
+// Reading replays every move with the rules the game's Rules tag names
+// (record_rules.h; the program's own without it) and refuses a game whose
+// move cannot be played or disagrees with what the text says of it. Moves after
 // the position where the rules end the game are read like any other: play
 // on some servers goes on after a position these rules call a draw, and
 // whoever replays the game learns the end from TGameReplay::EndedAfter().
@@ -92,9 +93,11 @@ bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,
                        std::vector<TRecordError>& refused, TRecordError& error);
 
 // Reads move text alone, with or without move numbers and a result, from
-// the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does;
-// tag lines are refused, and a result, when there is one, ends the text.
-bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error);
+// the start position: "87(10) 87(10) 22". Checks as ReadGameRecords does
+// a game without tags; tag lines are refused, and a result, when there is
+// one, ends the text. `result`, when given, receives it ("*" for none).
+bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error,
+                  std::string* result = nullptr);
 
 // Writes the games in the notation: tags in their order, an empty line
 // (none without tags), the move text in lines of at most 80 columns with

@@ -7,6 +7,7 @@
 #include "record_lexer.h"
 #include "record_messages.h"
 #include "record_replay.h"
+#include "record_rules.h"
 #include "text_check.h"
 
 namespace {
@@ -25,7 +26,7 @@ const TTextSource kCutComment = TALVORO_TEXT(
 // The move text of one game: move numbers and moves, replayed as they come.
 class TMoveTextReader {
 public:
-    void Reset() { replay_.Reset(); }
+    void Reset(ERules rules = ERules::Program) { replay_.Reset(rules); }
     int32_t MoveNumber() const { return replay_.MoveNumber(); }
 
     // Nothing when the token is accepted, else the reason.
@@ -175,6 +176,10 @@ private:
                 return {};
             default:
                 KeepMoveComment(token);
+                if (!inMoves_) {
+                    // The tags are all read: the moves play by the rules they name.
+                    moves_.Reset(RecordRules(game_));
+                }
                 inMoves_ = true;
                 return moves_.Take(token, game_.Moves);
         }
@@ -201,7 +206,13 @@ private:
                                 "нет результата партии (1-0, 0-1, 1/2-1/2 или *) перед строкой "
                                 "заголовка следующей партии, запись партии оборвана");
         }
-        game_.Tags.push_back({std::string(token.Name), UnescapeTagValue(token.RawValue)});
+        std::string value = UnescapeTagValue(token.RawValue);
+        if (token.Name == kRulesTag && !RulesNamed(value)) {
+            return TALVORO_TEXT("RecordReader",
+                                "таких правил нет: в строке Rules пишется program (правила "
+                                "программы) или tournament (турнирные)");
+        }
+        game_.Tags.push_back({std::string(token.Name), std::move(value)});
         return {};
     }
 
@@ -297,9 +308,13 @@ bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,
     return reader.Read(games, refused, error);
 }
 
-bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error) {
+bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error,
+                  std::string* result) {
     moves.clear();
     error = {};
+    if (result != nullptr) {
+        *result = "*";
+    }
     if (!CheckText(text, error)) {
         return false;
     }
@@ -307,7 +322,11 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
     TMoveTextReader reader;
     std::vector<int32_t> read;
     bool afterResult = false;
+    std::string given = "*";
     for (TRecordToken token = lexer.Next(); token.Kind != ETokenKind::End; token = lexer.Next()) {
+        if (token.Kind == ETokenKind::Result && !afterResult) {
+            given = std::string(token.Text);
+        }
         const TMessage reason = TakeAlone(token, reader, afterResult, read);
         if (!reason.Empty()) {
             TRecordPlace place;
@@ -317,5 +336,8 @@ bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordErr
         }
     }
     moves = std::move(read);
+    if (result != nullptr) {
+        *result = std::move(given);
+    }
     return true;
 }

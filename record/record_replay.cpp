@@ -12,6 +12,11 @@ TMessage TRecordReplay::Check(const TMoveToken& move, int32_t& number) {
     number = 0;
     const int32_t player = Mover();
     if (move.Pass) {
+        if (GameEnd() == 0 && !IsLegalChoice(replay_.Position(), 0)) {
+            return TALVORO_TEXT("RecordReplay",
+                                "по турнирным правилам пропускать ход нельзя, пока в лунках "
+                                "игрока есть шары");
+        }
         replay_.Play(player, 0);
         return {};
     }

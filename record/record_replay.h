@@ -12,8 +12,8 @@
 
 class TRecordReplay {
 public:
-    // Back to the start position, White to move.
-    void Reset() { replay_ = TGameReplay(); }
+    // Back to the start position, White to move, played by `rules`.
+    void Reset(ERules rules = ERules::Program) { replay_ = TGameReplay(rules); }
     // The player to move: 1 White, 2 Black.
     int32_t Mover() const { return replay_.Mover(); }
     // The number of the move being played, from 1; White and Black share it.
@@ -21,8 +21,8 @@ public:
     // 0 while the game goes on, else the end rule's result (1, 2, 3 a draw).
     int32_t GameEnd() const { return replay_.Result(); }
 
-    // Plays `move` when the position allows it and it agrees in every
-    // detail, also after the end of the game; returns nothing then, else
+    // Plays `move` when the position allows it by the replay's rules and it
+    // agrees in every detail, also after the end of the game; returns nothing then, else
     // the reason (no final stop) with the position unchanged. Fills
     // `number` with the cell played, 0 for a pass.
     TMessage Check(const TMoveToken& move, int32_t& number);

@@ -1,6 +1,6 @@
 #include "game_replay.h"
 
-TGameReplay::TGameReplay() : positions_{TGameState::Start()} {}
+TGameReplay::TGameReplay(ERules rules) : positions_{TGameState::Start(rules)} {}
 
 const TMoveRecord& TGameReplay::Play(int32_t player, int32_t number) {
     TGameState next = Position();
@@ -19,7 +19,9 @@ void TGameReplay::PlayFiled(const std::vector<TMoveRecord>& moves) {
 }
 
 void TGameReplay::SetUpPosition(const TGameState& position) {
+    const ERules rules = Rules();
     positions_.back() = position;
+    positions_.back().Rules = rules;
     if (endedAfter_ == Moves()) {
         endedAfter_ = -1;
     }

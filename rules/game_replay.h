@@ -12,8 +12,8 @@
 
 class TGameReplay {
 public:
-    // The start position, player 1 to move.
-    TGameReplay();
+    // The start position, player 1 to move, played by `rules`.
+    explicit TGameReplay(ERules rules = ERules::Program);
 
     // Plays `player`'s cell `number` (an empty cell, or a number outside
     // 1..9, is a pass) and returns what the move did. Moves after the end
@@ -29,8 +29,12 @@ public:
     void TakeBack();
     // Puts `position` in place of the position now, the moves kept: a
     // composed position that the moves did not lead to, for positions that
-    // play seldom reaches. The next moves are played from it.
+    // play seldom reaches. The next moves are played from it, by the
+    // replay's rules whatever `position` names.
     void SetUpPosition(const TGameState& position);
+
+    // The rules every position of the replay is played and judged by.
+    ERules Rules() const { return positions_.front().Rules; }
 
     int32_t Moves() const { return static_cast<int32_t>(records_.size()); }
     const std::vector<TMoveRecord>& Records() const { return records_; }
@@ -44,7 +48,7 @@ public:
     int32_t Mover() const { return Position().ToMove; }
 
     // 0 while the game goes on, else the rules' result of the position now
-    // (1 or 2 the winner, 3 a draw).
+    // (1 or 2 the winner, 3 a draw); its count is FinalScore(Position()).
     int32_t Result() const { return StateGameResult(Position()); }
     // The number of moves after which the rules ended the game: the first
     // position with a result. -1 while they have not.

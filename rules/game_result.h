@@ -1,5 +1,9 @@
-// The end of the game: a base of more than half the balls wins; exactly
-// half, with the other player's row empty, draws.
+// The end of the game. By the program's rules a base of more than half the
+// balls wins, and exactly half, with the other player's row empty, draws.
+// By the tournament rules a base of more than half wins as well, and the
+// game also ends when the side to move has no ball: every ball left on the
+// board goes to the owner of its row, and then more than half wins and
+// half each draws.
 #pragma once
 
 #include <cstdint>
@@ -38,4 +42,31 @@ inline uint8_t GameResult(const int32_t* cells, const int32_t* bases) {
         result = 3;
     }
     return result;
+}
+
+// The balls in `player`'s nine cells; `cells` by cell index.
+inline int32_t RowBalls(const int32_t* cells, int32_t player) {
+    const int32_t first = PlayerPit[player][1];
+    int32_t balls = 0;
+    for (int32_t cell = first; cell < first + kRowCells; ++cell) {
+        balls += cells[cell];
+    }
+    return balls;
+}
+
+// The tournament rules' result, 0 while the game goes on, with `toMove`
+// the side to move; `cells` by cell index, `bases` by player.
+inline uint8_t TournamentGameResult(const int32_t* cells, const int32_t* bases, int32_t toMove) {
+    if (bases[1] > kHalfOfBalls) {
+        return 1;
+    }
+    if (bases[2] > kHalfOfBalls) {
+        return 2;
+    }
+    if (NonEmptyCells(cells, toMove) > 0) {
+        return 0;
+    }
+    const int32_t first = bases[1] + RowBalls(cells, 1);
+    const int32_t second = bases[2] + RowBalls(cells, 2);
+    return first > kHalfOfBalls ? 1 : second > kHalfOfBalls ? 2 : 3;
 }

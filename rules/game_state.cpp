@@ -1,9 +1,28 @@
 #include "game_state.h"
 
-TGameState TGameState::Start() {
+TGameState TGameState::Start(ERules rules) {
     TGameState state;
     std::fill(state.Cells + 1, state.Cells + kBoardCells + 1, kStartBalls);
+    state.Rules = rules;
     return state;
+}
+
+TFinalScore FinalScore(const TGameState& state) {
+    TFinalScore score;
+    const bool rowsCount = state.Rules == ERules::Tournament && IsPlayer(state.ToMove) &&
+                           NonEmptyCells(state, state.ToMove) == 0;
+    for (int32_t player = 1; player <= 2; ++player) {
+        score.Balls[player] = state.Bases[player] + (rowsCount ? RowBalls(state.Cells, player) : 0);
+    }
+    return score;
+}
+
+bool IsLegalChoice(const TGameState& state, int32_t number) {
+    if (state.Rules == ERules::Program) {
+        return true;
+    }
+    return IsCellNumber(number) && IsPlayer(state.ToMove) &&
+           state.Cells[PlayerPit[state.ToMove][number]] > 0;
 }
 
 std::vector<int32_t> PlayableCells(const TGameState& state) {

@@ -9,6 +9,7 @@
 
 #include "game_result.h"
 #include "move_record.h"
+#include "rules_kind.h"
 #include "sowing.h"
 #include "tables.h"
 
@@ -17,16 +18,19 @@ struct TGameState {
     int32_t Bases[3] = {};                // by player 1..2; [0] unused
     int32_t Tuz[3] = {};  // by player: claimed cell number in the opponent's row, 0 = none
     int32_t ToMove = 1;   // 1 or 2
+    // The rules the game is played by: they decide the pass and the end,
+    // so every search and every reader of the position judges by them.
+    ERules Rules = ERules::Program;
 
     // Nine balls in every cell, empty bases, no tuz, player 1 to move.
-    static TGameState Start();
+    static TGameState Start(ERules rules = ERules::Program);
 
     TPositionRef Counts() { return {Cells, Bases, Tuz}; }
 
     bool operator==(const TGameState& other) const {
         return std::equal(Cells, Cells + kBoardCells + 1, other.Cells) &&
                std::equal(Bases, Bases + 3, other.Bases) && std::equal(Tuz, Tuz + 3, other.Tuz) &&
-               ToMove == other.ToMove;
+               ToMove == other.ToMove && Rules == other.Rules;
     }
     bool operator!=(const TGameState& other) const { return !(*this == other); }
 };
@@ -41,24 +45,45 @@ struct TStateMoveEffect {
 // Sows the side to move's cell number `number` (1..9) and hands the turn to
 // the other player. An empty cell, or a number outside 1..9, is a pass:
 // only the turn changes. The state must be sound (every tuz cell empty).
+// It plays whatever it is given; whether the rules allow the move is
+// IsLegalChoice's to say.
 TStateMoveEffect PlayStateMove(TGameState& state, int32_t number);
 
 // `player`'s cell `number` played from `state`, whoever was to move there,
 // described as the board describes its moves.
 TMoveRecord PlayMove(TGameState& state, int32_t player, int32_t number);
 
-// 0 while the game goes on, 1 or 2 for the winner, 3 for a draw.
+// 0 while the game goes on, 1 or 2 for the winner, 3 for a draw, by the
+// state's rules.
 inline int32_t StateGameResult(const TGameState& state) {
+    if (state.Rules == ERules::Tournament) {
+        return TournamentGameResult(state.Cells, state.Bases, state.ToMove);
+    }
     return GameResult(state.Cells, state.Bases);
 }
+
+// Each player's balls when the game is counted, by player 1..2 ([0]
+// unused): his base, and at the tournament rules' end (the side to move
+// without a ball) the balls of his row too.
+struct TFinalScore {
+    int32_t Balls[3] = {};
+};
+TFinalScore FinalScore(const TGameState& state);
+
+// Whether the rules let the side to move choose `number` while the game
+// goes on. By the program's rules every choice is allowed, an empty cell
+// and a number outside 1..9 being a pass; by the tournament rules only a
+// cell of his that holds balls.
+bool IsLegalChoice(const TGameState& state, int32_t number);
 
 // How many of `player`'s nine cells hold a ball.
 inline int32_t NonEmptyCells(const TGameState& state, int32_t player) {
     return NonEmptyCells(state.Cells, player);
 }
 
-// The cells the side to move may play: the numbers of those in his row
-// that hold a ball, lowest first. None at all: he passes.
+// The cells the side to move may sow: the numbers of those in his row
+// that hold a ball, lowest first. None at all: by the program's rules he
+// passes, by the tournament rules the game is over.
 std::vector<int32_t> PlayableCells(const TGameState& state);
 
 // The balls the side to move's cell `number` would take into his base (a

@@ -239,6 +239,10 @@ with the game left the last time.
         <translation>this is not a move: a move is written as two digits from 1 to 9, such as 87, 68X or 87(10), and a pass as --</translation>
     </message>
     <message>
+        <source>таких правил нет: в строке Rules пишется program (правила программы) или tournament (турнирные)</source>
+        <translation>there are no such rules: the Rules line says program (the program’s own rules) or tournament (the tournament rules)</translation>
+    </message>
+    <message>
         <source>это не строка заголовка: она пишется так: [Имя &quot;значение&quot;]</source>
         <translation>this is not a tag line: a tag line is written as [Name &quot;value&quot;]</translation>
     </message>
@@ -291,6 +295,10 @@ with the game left the last time.
     <message>
         <source>в лунке %1 у белых нет ни одного шара, ходить ею нельзя</source>
         <translation>White’s cell %1 holds no ball, so it cannot be played</translation>
+    </message>
+    <message>
+        <source>по турнирным правилам пропускать ход нельзя, пока в лунках игрока есть шары</source>
+        <translation>under the tournament rules a player may not pass while his cells hold balls</translation>
     </message>
     <message>
         <source>в лунке %1 у чёрных нет ни одного шара, ходить ею нельзя</source>

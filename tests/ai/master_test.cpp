@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
+#include <cstdlib>
 #include <future>
 #include <random>
 #include <thread>
@@ -134,6 +136,57 @@ TEST_F(MasterTest, FixedDepthGivesThePlainMinimaxValue) {
                 << "depth " << c.Depth << " move " << move;
         }
     }
+}
+
+// Positions near the end of random games by the tournament rules, where
+// the search meets their end (a side to move without a ball) within a few
+// half-moves: the last `last` positions before each game's end.
+std::vector<TGameState> TournamentEndings(int32_t games, int32_t last, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<TGameState> positions;
+    for (int32_t game = 0; game < games; ++game) {
+        std::vector<TGameState> played{TGameState::Start(ERules::Tournament)};
+        while (StateGameResult(played.back()) == 0) {
+            const std::vector<int32_t> cells = PlayableCells(played.back());
+            TGameState next = played.back();
+            PlayStateMove(next, cells[random() % cells.size()]);
+            played.push_back(next);
+        }
+        const std::size_t from = played.size() > static_cast<std::size_t>(last) + 1
+                                     ? played.size() - static_cast<std::size_t>(last) - 1
+                                     : 0;
+        positions.insert(positions.end(), played.begin() + static_cast<std::ptrdiff_t>(from),
+                         played.end() - 1);
+    }
+    return positions;
+}
+
+// By the tournament rules the master's search and the plain minimax, which
+// knows no rules but the position's end test, agree where the end is near,
+// also when the table has just searched the same counts by the program's.
+TEST_F(MasterTest, ByTheTournamentRulesFixedDepthGivesThePlainMinimaxValue) {
+    const TEvalWeights weights = TMaster().Weights();
+    TMaster master(1);
+    int32_t decided = 0;
+    for (const int32_t depth : {1, 3, 5}) {
+        for (const TGameState& state : TournamentEndings(40, 6, static_cast<uint32_t>(depth))) {
+            TMasterLimits limits = DepthOnly(depth);
+            limits.ExactFixedDepth = true;
+            limits.SetTraps = false;
+            // The same counts by the program's rules first, on the same
+            // table: nothing it stores may answer for the tournament rules.
+            TGameState byProgram = state;
+            byProgram.Rules = ERules::Program;
+            master.ChooseMove(byProgram, {}, limits);
+            const int32_t move = master.ChooseMove(state, {}, limits);
+            std::vector<TGameState> path;
+            const int32_t expected = Minimax(state, depth, 0, weights, path);
+            ASSERT_EQ(master.LastInfo().Score, expected) << "depth " << depth;
+            ASSERT_TRUE(IsLegal(state, move));
+            decided += std::abs(expected) > kWinThreshold ? 1 : 0;
+        }
+    }
+    EXPECT_GT(decided, 0) << "no position saw the end of the game";
 }
 
 // Two threads share one table without a lock; a torn or wrongly kept entry

@@ -11,16 +11,9 @@
 #include "game_state.h"
 #include "master.h"
 #include "ponder.h"
+#include "search_limits.h"
 
 namespace {
-
-TMasterLimits DepthOnlyWithoutTraps(int32_t depth) {
-    TMasterLimits limits;
-    limits.TimeMs = TMasterLimits::kNoTimeLimit;
-    limits.MaxDepth = depth;
-    limits.SetTraps = false;
-    return limits;
-}
 
 int ThreadCount() {
     std::ifstream status("/proc/self/status");

@@ -81,7 +81,8 @@ TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
          {"id name talvoro-engine " TALVORO_VERSION, "id author the Talvoro developers",
           "option name Threads type spin default 2 min 1 max 4",
           "option name Hash type spin default 2 min 1 max 8",
-          "option name MultiPV type spin default 3 min 1 max 9", "uciok"}},
+          "option name MultiPV type spin default 3 min 1 max 9",
+          "option name Rules type combo default program var program var tournament", "uciok"}},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(Run(c.line), c.answer) << "'" << c.line << "'";
