@@ -41,6 +41,7 @@ void TForm1::AnalyseClick() {
     TAnalysisLimits limits;
     limits.TimeMs = std::max(MoveTimeMs / kPositionTimeShare, kLeastPositionMs);
     limits.Depth = AnalysisDepth;
+    limits.Rules = game_.Rules();
     std::vector<TMoveRecord> moves(game_.History().begin() + 1,
                                    game_.History().begin() + game_.MoveTop());
     const int32_t serial = ++analysisSerial_;

@@ -48,7 +48,13 @@ void TForm1::CellClick(TCell* view) {
         ContinueFromReview(side, number);
         return;
     }
-    driver_.PersonMove(side, number);
+    SayWhyNotAllowed(driver_.PersonMove(side, number));
+}
+
+void TForm1::SayWhyNotAllowed(EPersonMove result) {
+    if (result == EPersonMove::NotAllowed) {
+        SaySign(tr("По турнирным правилам пустую лунку выбрать нельзя"));
+    }
 }
 
 // The board shows the move the game has filed, ball by ball; the list and
@@ -59,7 +65,27 @@ void TForm1::ShowMove(const TMoveRecord& move) {
     Board->Finished = false;
     TMoveRecord shown;
     Board->MakeMove(move.Player, move.StartNumber, shown);
+    // The board's own end is the program's rules' end; the game says when
+    // the tournament rules end it.
+    if (!Board->Finished && game_.EndedAfter() == game_.Moves()) {
+        GameEnd(static_cast<uint8_t>(game_.Result()));
+    }
     Board->Finished = game_.Finished();
+}
+
+void TForm1::FlagFell(int32_t flagged, int32_t result) {
+    Board->Finished = true;
+    PresentGame();
+    if (closeConfirmed_) {
+        return;
+    }
+    ShowNotice(this, ProgramTitle, [flagged, result] {
+        const QString fell = tr("Время игрока №%1 истекло.").arg(flagged);
+        return result == 3
+                   ? fell + QLatin1Char(' ') +
+                         tr("Игрок №%1 уже не может выиграть: ничья.").arg(OtherPlayer[flagged])
+                   : fell + QLatin1Char(' ') + tr("Победил игрок №%1.").arg(result);
+    });
 }
 
 void TForm1::Shown() {
@@ -175,9 +201,11 @@ void TForm1::PlayCellByKey(int number) {
         ContinueFromReview(driver_.ReviewKeyRow(), number);
         return;
     }
-    if (driver_.PersonMove(0, number) == EPersonMove::Ignored) {
+    const EPersonMove result = driver_.PersonMove(0, number);
+    if (result == EPersonMove::Ignored) {
         MoveRefused(0, number);
     }
+    SayWhyNotAllowed(result);
 }
 
 void TForm1::HintClick() {

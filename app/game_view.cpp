@@ -1,14 +1,21 @@
 // Presenting the game: the list, the board at rest, the check marks, the
 // title and the views' labels follow every change of the game, and the
 // list's selection reviews earlier positions.
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "board_labels.h"
+#include "clock_text.h"
 #include "game_board.h"
 #include "main_window.h"
 #include "move_list.h"
 #include "window_title.h"
+
+namespace {
+constexpr int kClockHeight = 30;
+}  // namespace
 
 void TForm1::MovesChanged(int32_t first) {
     // Kept the moment the game changes, before it is shown or announced.
@@ -50,6 +57,47 @@ void TForm1::PresentGame() {
     UpdateTitle();
     LabelBoardViews();
     ShowAnalysisOfGame();
+    ShowClocks();
+}
+
+// The list takes the whole column beside the board; on a clock, the upper
+// row's clock stands above it and the lower row's below, as the rows do.
+void TForm1::PlaceSidePanel() {
+    const int left = Board->width() + 1;
+    const int width = lvRep->parentWidget()->width() - left;
+    const int height = lvRep->parentWidget()->height();
+    const bool clocks = game_.TimeControl().HasClock();
+    const int clockHeight = clocks ? kClockHeight : 0;
+    clockLabels_[2]->setGeometry(left, 0, width, clockHeight);
+    clockLabels_[1]->setGeometry(left, height - clockHeight, width, clockHeight);
+    clockLabels_[1]->setVisible(clocks);
+    clockLabels_[2]->setVisible(clocks);
+    lvRep->setGeometry(left, clockHeight, width, height - 2 * clockHeight);
+}
+
+void TForm1::ShowClocks() {
+    const bool clocks = game_.TimeControl().HasClock();
+    if (clocks != clockLabels_[1]->isVisible()) {
+        PlaceSidePanel();
+    }
+    const TGameClock& clock = driver_.Clock();
+    const bool ticking = clocks && clock.Running() != 0 && !clock.Paused();
+    if (ticking != clockTimer_->isActive()) {
+        ticking ? clockTimer_->start() : clockTimer_->stop();
+    }
+    if (!clocks) {
+        return;
+    }
+    for (int32_t player = 1; player <= 2; ++player) {
+        QLabel* label = clockLabels_[player];
+        const bool running = clock.Running() == player;
+        const bool fallen = game_.LostOnTime() == player;
+        label->setText(ClockText(clock.RemainingMs(player)));
+        label->setToolTip(tr("Часы игрока №%1").arg(player));
+        label->setStyleSheet(fallen    ? QStringLiteral("color: #b00000; font-weight: bold;")
+                             : running ? QStringLiteral("background: #fff0a0; font-weight: bold;")
+                                       : QString());
+    }
 }
 
 // The views show the position under review, or the game as it stands,

@@ -8,10 +8,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <array>
+#include <optional>
 
 #include "language.h"
 #include "main_window.h"
 #include "settings_store.h"
+#include "time_control_dialog.h"
+#include "time_control_tag.h"
 #include "window_keys.h"
 #include "window_place.h"
 
@@ -36,6 +39,22 @@ const QString kPonderKey = QStringLiteral("ponder");
 const QString kThreadsKey = QStringLiteral("threads");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kComputerKey = QStringLiteral("playComputer");
+const QString kRulesKey = QStringLiteral("rules");
+const QString kTimeControlKey = QStringLiteral("timeControl");
+
+// "Часы": no clock, the presets, one's own (its control is asked for).
+struct TClockChoice {
+    const char* Caption;
+    std::optional<ETimePreset> Preset;
+};
+const TClockChoice kClockChoices[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "Без часов"), std::nullopt},
+    {QT_TRANSLATE_NOOP("TForm1", "60 минут"), ETimePreset::Hour},
+    {QT_TRANSLATE_NOOP("TForm1", "20 минут"), ETimePreset::TwentyMinutes},
+    {QT_TRANSLATE_NOOP("TForm1", "5 минут + 3 секунды"), ETimePreset::FiveAndThree},
+    {QT_TRANSLATE_NOOP("TForm1", "Свои…"), std::nullopt},
+};
+constexpr std::size_t kOwnClock = 4;
 
 }  // namespace
 
@@ -71,6 +90,8 @@ void TForm1::BuildMenu() {
     mnPonder->setCheckable(true);
     mnPonder->setChecked(ponderOn_);
     AddThreadsMenu(N1);
+    N1->addSeparator();
+    AddRulesAndClockMenus(N1);
     AddComputersMenu(N1);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
@@ -92,6 +113,14 @@ void TForm1::RetranslateMenu() {
     mnOpen->setText(tr("Открыть партию…\tCtrl+O"));
     mnSave->setText(tr("Сохранить партию…\tCtrl+S"));
     N9->setText(tr("Играть с компьютером"));
+    mnRulesMenu->setTitle(tr("Правила"));
+    mnProgramRules->setText(tr("Правила программы"));
+    mnTournamentRules->setText(tr("Турнирные правила"));
+    mnClock->setTitle(tr("Часы"));
+    for (std::size_t i = 0; i < ClockItems.size(); ++i) {
+        ClockItems[i]->setText(tr(kClockChoices[i].Caption));
+    }
+    mnPause->setText(tr("Пауза"));
     mnComputers->setTitle(tr("Компьютер против компьютера"));
     const QString levelNames[] = {tr("Начальный"), tr("Средний"), tr("Высокий")};
     for (size_t i = 0; i < ComputersItems.size(); ++i) {
@@ -130,6 +159,95 @@ void TForm1::AddMoveTimeMenu(QMenu* game) {
         group->addAction(item);
         MoveTimes.push_back(item);
     }
+}
+
+void TForm1::AddRulesAndClockMenus(QMenu* game) {
+    mnRulesMenu = game->addMenu(QString());
+    auto* rules = new QActionGroup(this);
+    rules->setExclusive(true);
+    mnProgramRules =
+        mnRulesMenu->addAction(QString(), this, [this] { ChooseRules(ERules::Program); });
+    mnTournamentRules =
+        mnRulesMenu->addAction(QString(), this, [this] { ChooseRules(ERules::Tournament); });
+    for (QAction* item : {mnProgramRules, mnTournamentRules}) {
+        item->setCheckable(true);
+        rules->addAction(item);
+    }
+    mnProgramRules->setChecked(true);
+
+    mnClock = game->addMenu(QString());
+    auto* clocks = new QActionGroup(this);
+    clocks->setExclusive(true);
+    for (std::size_t i = 0; i < std::size(kClockChoices); ++i) {
+        const TClockChoice choice = kClockChoices[i];
+        QAction* item = mnClock->addAction(QString(), this, [this, i, choice] {
+            if (i == kOwnClock) {
+                ChooseOwnTimeControl();
+            } else {
+                ChooseTimeControl(choice.Preset ? PresetControl(*choice.Preset) : TTimeControl{});
+            }
+        });
+        item->setCheckable(true);
+        clocks->addAction(item);
+        ClockItems.push_back(item);
+    }
+    ClockItems.front()->setChecked(true);
+    mnClock->addSeparator();
+    mnPause = mnClock->addAction(QString(), this, [this](bool paused) { PauseClick(paused); });
+    mnPause->setCheckable(true);
+}
+
+// A choice for the game not yet begun takes effect at once; for a game
+// under way it starts a new one, after asking as the new game does.
+void TForm1::ChooseRules(ERules rules) {
+    if (rules != game_.Rules() && !driver_.Busy() && ConfirmAnotherGame()) {
+        game_.SetRules(rules);
+        RememberChoice(kRulesKey, QString::fromUtf8(RulesName(rules).data(),
+                                                    static_cast<int>(RulesName(rules).size())));
+        if (game_.Moves() > 0) {
+            StartNewGame();
+        }
+    }
+    ShowChoices();
+}
+
+void TForm1::ChooseTimeControl(const TTimeControl& control) {
+    if (control != game_.TimeControl() && !driver_.Busy() && ConfirmAnotherGame()) {
+        driver_.SetTimeControl(control);
+        RememberChoice(kTimeControlKey, QString::fromStdString(TimeControlTag(control)));
+        if (game_.Moves() > 0) {
+            StartNewGame();
+        }
+    }
+    ShowChoices();
+}
+
+void TForm1::ChooseOwnTimeControl() {
+    TTimeControl control = game_.TimeControl();
+    bool chosen = false;
+    if (!driver_.Busy()) {
+        const TWork asking(*this);
+        chosen = AskTimeControl(this, control);
+    }
+    if (chosen) {
+        ChooseTimeControl(control);
+    }
+    ShowChoices();
+}
+
+// The question of a new game, with the game held while it is up.
+bool TForm1::ConfirmAnotherGame() {
+    const TWork asking(*this);
+    return ConfirmEndOfGame() && !closeConfirmed_;
+}
+
+void TForm1::PauseClick(bool paused) {
+    if (paused) {
+        driver_.PauseClock();
+    } else {
+        driver_.ResumeClock();
+    }
+    ShowChoices();
 }
 
 void TForm1::AddComputersMenu(QMenu* game) {
@@ -197,6 +315,18 @@ void TForm1::ShowChoices() {
             action->setChecked(true);
         }
     }
+    (game_.Rules() == ERules::Tournament ? mnTournamentRules : mnProgramRules)->setChecked(true);
+    std::size_t clock = kOwnClock;
+    for (std::size_t i = 0; i < kOwnClock; ++i) {
+        const TTimeControl preset =
+            kClockChoices[i].Preset ? PresetControl(*kClockChoices[i].Preset) : TTimeControl{};
+        if (preset == game_.TimeControl()) {
+            clock = i;
+        }
+    }
+    ClockItems[clock]->setChecked(true);
+    mnPause->setEnabled(game_.TimeControl().HasClock());
+    mnPause->setChecked(driver_.ClockPaused());
 }
 
 // Only the times of the menu are taken; anything else leaves the time as it is.
@@ -247,6 +377,15 @@ void TForm1::RestoreChoices() {
     const int threads = settings.value(kThreadsKey).toInt(&valid);
     if (valid) {
         ThreadsClick(threads);
+    }
+    if (const std::optional<ERules> rules =
+            RulesNamed(settings.value(kRulesKey).toString().toStdString())) {
+        game_.SetRules(*rules);
+    }
+    TTimeControl control;
+    if (settings.contains(kTimeControlKey) &&
+        ReadTimeControlTag(settings.value(kTimeControlKey).toString().toStdString(), control)) {
+        driver_.SetTimeControl(control);
     }
     rememberChoices_ = true;
 }

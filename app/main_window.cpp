@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "about_box.h"
@@ -21,6 +23,8 @@ namespace {
 const QString kTitle = QStringLiteral("Talvoro");
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 504;
+constexpr int kClockTickMs = 100;
+constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -73,9 +77,24 @@ void TForm1::FormCreate() {
 
     lvRep = new TMoveList(client);
     lvRep->setObjectName("lvRep");
-    // Beside the board, with a one-pixel gap, down the whole client area.
-    const int left = Board->width() + 1;
-    lvRep->setGeometry(left, 0, kClientWidth - left, kClientHeight);
+    // Beside the board, with a one-pixel gap, down the whole client area;
+    // on a clock the clocks take its top and bottom.
+    for (int32_t player = 1; player <= 2; ++player) {
+        clockLabels_[player] = new QLabel(client);
+        clockLabels_[player]->setObjectName(QStringLiteral("clock%1").arg(player));
+        clockLabels_[player]->setAlignment(Qt::AlignCenter);
+        QFont large = clockLabels_[player]->font();
+        large.setPointSize(kClockPointSize);
+        clockLabels_[player]->setFont(large);
+        clockLabels_[player]->hide();
+    }
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(kClockTickMs);
+    connect(clockTimer_, &QTimer::timeout, this, [this] {
+        driver_.CheckClock();
+        ShowClocks();
+    });
+    PlaceSidePanel();
     connect(lvRep, &QTreeWidget::itemSelectionChanged, this, [this] { ReviewSelectedRow(); });
 
     // The game starts with MoveTop 1, play against the computer at the
@@ -163,6 +182,7 @@ TForm1::TWork::~TWork() {
 }
 
 void TForm1::Rested() {
+    ShowClocks();
     FinishWork();
 }
 

@@ -37,6 +37,8 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QKeyEvent;
+class QLabel;
+class QTimer;
 class QTreeWidgetItem;
 class TAnalysisGraph;
 class TAnalysisJob;
@@ -155,6 +157,8 @@ public:
 
     // Shows in the title whose turn it is.
     void UpdateTitle();
+    // The clock's label of `player` (1 below the list, 2 above it).
+    const QLabel* ClockLabel(int32_t player) const { return clockLabels_[player]; }
 
     QAction* N8 = nullptr;
     QAction* mnBack = nullptr;
@@ -166,6 +170,12 @@ public:
     // an engine program, and the end of such a game.
     std::vector<QAction*> ComputersItems;
     QAction* mnComputersEngine = nullptr;
+    // "Правила": the program's own and the tournament rules.
+    QAction* mnProgramRules = nullptr;
+    QAction* mnTournamentRules = nullptr;
+    // "Часы": none, the presets, one's own, and the pause.
+    std::vector<QAction*> ClockItems;  // none, 60 min, 20 min, 5 min + 3 s, one's own
+    QAction* mnPause = nullptr;
     QAction* mnComputersStop = nullptr;
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
@@ -223,10 +233,22 @@ private:
     void ComputersAgainstLevel(ELevel level);
     void ComputersAgainstEngine();
     void StopComputersGame();
+    // The rules and the clock of the game: chosen for a game not yet begun,
+    // or for a new one after asking (main_menu.cpp).
+    void ChooseRules(ERules rules);
+    void ChooseTimeControl(const TTimeControl& control);
+    void ChooseOwnTimeControl();
+    bool ConfirmAnotherGame();
+    void PauseClick(bool paused);
+    // Both clocks beside the board, the running one marked (game_view.cpp).
+    void ShowClocks();
+    void PlaceSidePanel();
+    void FlagFell(int32_t flagged, int32_t result) override;
 
     // The menu (main_menu.cpp).
     void BuildMenu();
     void AddComputersMenu(QMenu* game);
+    void AddRulesAndClockMenus(QMenu* game);
     void AddMoveTimeMenu(QMenu* game);
     void AddThreadsMenu(QMenu* game);
     void ChooseLevel(ELevel level);
@@ -254,6 +276,7 @@ private:
     void ContinueFromReview(int32_t side, int32_t number);
     void ShowHint(int32_t side, int32_t number);
     void SaySign(const QString& text);
+    void SayWhyNotAllowed(EPersonMove result);
 
     // Presenting the game (game_view.cpp).
     void MovesChanged(int32_t first) override;
@@ -304,7 +327,11 @@ private:
     QMenu* N6 = nullptr;           // "Язык"
     QMenu* mnThreads = nullptr;    // "Ядра процессора"
     QMenu* mnComputers = nullptr;  // "Компьютер против компьютера"
-    TTitleState shownTitle_;       // what the title says, for saying it in another language
+    QMenu* mnRulesMenu = nullptr;  // "Правила"
+    QMenu* mnClock = nullptr;      // "Часы"
+    QLabel* clockLabels_[3] = {};  // by player; [0] unused
+    QTimer* clockTimer_ = nullptr;
+    TTitleState shownTitle_;  // what the title says, for saying it in another language
 
     // The seats the menu chooses, and the master's tables, made at their
     // first use: they are large. Before the driver, whose master's seat

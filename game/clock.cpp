@@ -125,7 +125,7 @@ int64_t TGameClock::Bonus(int64_t used) const {
             return period.BonusMs;
         case EMoveBonus::Bronstein:
             return std::min(used, period.BonusMs);
-        case EMoveBonus::None:
+        case EMoveBonus::Nothing:
         case EMoveBonus::SimpleDelay:
             break;
     }

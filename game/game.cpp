@@ -12,7 +12,67 @@ constexpr int32_t kHistoryHeadroom = 204;
 
 }  // namespace
 
-TGame::TGame() : history_(kFirstHistoryLength) {}
+TGame::TGame() : history_(kFirstHistoryLength) {
+    ResetClocks();
+}
+
+// Both clocks full, as at the start of a game under the control.
+void TGame::ResetClocks() {
+    TClockState full;
+    for (int32_t player = 1; player <= 2; ++player) {
+        full.RemainingMs[player] = control_.HasClock() ? control_.TimeGivenBy(0) : 0;
+    }
+    clocks_.assign(static_cast<std::size_t>(Moves()) + 1, full);
+}
+
+void TGame::SetRules(ERules rules) {
+    nextRules_ = rules;
+    if (Moves() == 0 && rules != Rules()) {
+        replay_ = TGameReplay(rules);
+        NotifyState();
+    }
+}
+
+void TGame::SetTimeControl(const TTimeControl& control) {
+    control_ = control;
+    if (Moves() == 0) {
+        ResetClocks();
+    }
+    NotifyState();
+}
+
+void TGame::SetClockAfterLastMove(const TClockState& state) {
+    clocks_.back() = state;
+}
+
+void TGame::LoadClocks(const TTimeControl& control, const std::vector<int64_t>& leftAfter) {
+    control_ = control;
+    ResetClocks();
+    if (!control_.HasClock()) {
+        return;
+    }
+    for (int32_t move = 1; move <= Moves(); ++move) {
+        TClockState state = clocks_[static_cast<std::size_t>(move) - 1];
+        const int32_t player = history_[static_cast<std::size_t>(move)].Player;
+        ++state.Moves[player];
+        const std::size_t at = static_cast<std::size_t>(move) - 1;
+        if (at < leftAfter.size() && leftAfter[at] >= 0) {
+            state.RemainingMs[player] = leftAfter[at];
+        }
+        clocks_[static_cast<std::size_t>(move)] = state;
+    }
+}
+
+void TGame::EndOnTime(int32_t flagged, int32_t result) {
+    lostOnTime_ = flagged;
+    timeResult_ = result;
+    finished_ = true;
+    NotifyState();
+}
+
+int32_t TGame::Result() const {
+    return timeResult_ != 0 ? timeResult_ : replay_.Result();
+}
 
 int32_t TGame::PlayerToMove() const {
     if (Moves() == 0) {
@@ -43,6 +103,7 @@ const TMoveRecord& TGame::Play(int32_t player, int32_t number) {
     reviewed_ = -1;
     const TMoveRecord& record = replay_.Play(player, number);
     File(record);
+    clocks_.push_back(clocks_.back());
     // The very move that was taken back keeps the rest to play again; any
     // other move starts a new line of play.
     if (!redo_.empty() && redo_.back().Player == player && redo_.back().StartNumber == number) {
@@ -72,6 +133,10 @@ bool TGame::TakeBack() {
     reviewed_ = -1;
     redo_.push_back(replay_.Records().back());
     replay_.TakeBack();
+    clocks_.pop_back();
+    // A game lost on time is open again with the move taken back.
+    lostOnTime_ = 0;
+    timeResult_ = 0;
     // Taking back the move that ended the game opens it again: whoever is
     // to move plays on from there.
     finished_ = finished_ && replay_.Result() != 0;
@@ -96,7 +161,8 @@ std::optional<TMoveRecord> TGame::Redo() {
 
 void TGame::NewGame() {
     ClearExtras();
-    replay_ = TGameReplay();
+    replay_ = TGameReplay(nextRules_);
+    ResetClocks();
     started_ = false;
     finished_ = false;
     NotifyMoves(1);
@@ -104,6 +170,8 @@ void TGame::NewGame() {
 
 void TGame::ClearExtras() {
     reviewed_ = -1;
+    lostOnTime_ = 0;
+    timeResult_ = 0;
     redo_.clear();
     openedTags_.clear();
     openedResult_ = {};
@@ -135,18 +203,24 @@ void TGame::PlayOnFromReview() {
     reviewed_ = -1;
     while (Moves() > moves) {
         replay_.TakeBack();
+        clocks_.pop_back();
     }
+    lostOnTime_ = 0;
+    timeResult_ = 0;
     finished_ = replay_.Result() != 0;
     redo_.clear();
     NotifyMoves(moves + 1);
 }
 
-void TGame::Load(const std::vector<TMoveRecord>& moves, bool finished) {
+void TGame::Load(const std::vector<TMoveRecord>& moves, bool finished, ERules rules) {
     ClearExtras();
-    replay_ = TGameReplay();
+    replay_ = TGameReplay(rules);
+    nextRules_ = rules;
+    control_ = {};
     for (const TMoveRecord& move : moves) {
         File(replay_.Play(move.Player, move.StartNumber));
     }
+    ResetClocks();
     finished_ = finished;
     started_ = !moves.empty();
     NotifyMoves(1);

@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "clock.h"
 #include "game_listener.h"
 #include "game_record.h"
 #include "game_replay.h"
 #include "level.h"
 #include "move_record.h"
 #include "opened_result.h"
+#include "rules_kind.h"
+#include "time_control.h"
 
 class TGame {
 public:
@@ -83,8 +86,34 @@ public:
     const std::vector<TMoveRecord>& RedoMoves() const { return redo_; }
     // Plays the next move taken back again; a finished game stays finished.
     std::optional<TMoveRecord> Redo();
-    // The start position, nothing filed; the way of play and the level stay.
+    // The start position, nothing filed; the way of play, the level, the
+    // rules and the time control stay.
     void NewGame();
+
+    // The rules the game is played by, and those of the next new game.
+    ERules Rules() const { return replay_.Rules(); }
+    void SetRules(ERules rules);
+    // The time control of this game (no clock by default), the clocks as
+    // they stood after each filed move (entry 0 at the start), and the
+    // next new game's control.
+    const TTimeControl& TimeControl() const { return control_; }
+    void SetTimeControl(const TTimeControl& control);
+    const TClockState& ClockAfter(int32_t moves) const {
+        return clocks_[static_cast<std::size_t>(moves)];
+    }
+    const TClockState& ClockNow() const { return clocks_.back(); }
+    // The clocks after the last filed move, as the clock took the move.
+    void SetClockAfterLastMove(const TClockState& state);
+    // An opened or kept game's control, and the time each player had left
+    // after each filed move (-1 where the record says none).
+    void LoadClocks(const TTimeControl& control, const std::vector<int64_t>& leftAfter);
+    // `flagged`'s time is up: the game is over with `result` (1 or 2 the
+    // winner, 3 a draw), though the rules have not ended it.
+    void EndOnTime(int32_t flagged, int32_t result);
+    // The player whose flag fell, 0 when none has.
+    int32_t LostOnTime() const { return lostOnTime_; }
+    // The result: by the rules, or on time; 0 while the game goes on.
+    int32_t Result() const;
 
     void SetPlayComputer(bool playComputer);
     void SetLevel(ELevel level);
@@ -101,7 +130,7 @@ public:
     // movers; `finished` as the result was announced. The next mover is
     // the other player than the last one, and the game counts as begun
     // when it has a move.
-    void Load(const std::vector<TMoveRecord>& moves, bool finished);
+    void Load(const std::vector<TMoveRecord>& moves, bool finished, ERules rules = ERules::Program);
     // Sets the start of a game restored as it was kept.
     void RestoreStarted(bool started);
     // Puts a composed position in place of the one the game stands at, and
@@ -125,7 +154,14 @@ private:
     void NotifyMoves(int32_t first);
     void NotifyState();
 
+    void ResetClocks();
+
     TGameReplay replay_;
+    ERules nextRules_ = ERules::Program;
+    TTimeControl control_;
+    std::vector<TClockState> clocks_;  // one more than the filed moves
+    int32_t lostOnTime_ = 0;
+    int32_t timeResult_ = 0;
     std::vector<TMoveRecord> history_;
     std::vector<TMoveRecord> redo_;  // taken back, the next to play again last
     std::vector<TRecordTag> openedTags_;

@@ -2,6 +2,10 @@
 
 #include <sstream>
 
+#include "clock_record.h"
+#include "fallen_flag.h"
+#include "record_rules.h"
+
 namespace {
 
 const char* const kPlayTag = "TalvoroPlay";
@@ -11,6 +15,7 @@ const char* const kStartedTag = "TalvoroStarted";
 const char* const kFinishedTag = "TalvoroFinished";
 const char* const kMovesTag = "TalvoroMoves";
 const char* const kOpenedTag = "TalvoroOpened";
+const char* const kLostOnTimeTag = "TalvoroLostOnTime";
 const char* const kOwnTagPrefix = "Talvoro";
 
 const TTextSource kNotKept =
@@ -46,18 +51,47 @@ std::string ResultText(int32_t result, int32_t first) {
 }
 
 // The notation's moves for filed moves: the players take turns, so a
-// second move in a row of one player gets the other's pass before it.
-std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves) {
+// second move in a row of one player (kept by an earlier version, where a
+// take-back left the turn) gets the other's pass before it. With `game`,
+// `leftAfter` gets the mover's time after each notation move, -1 after an
+// inserted pass.
+std::vector<int32_t> NotationMoves(const std::vector<TMoveRecord>& moves,
+                                   const TGame* game = nullptr,
+                                   std::vector<int64_t>* leftAfter = nullptr) {
     std::vector<int32_t> notation;
     int32_t expected = moves.empty() ? 1 : moves.front().Player;
-    for (const TMoveRecord& move : moves) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const TMoveRecord& move = moves[i];
         if (move.Player != expected) {
             notation.push_back(0);
+            if (leftAfter != nullptr) {
+                leftAfter->push_back(-1);
+            }
         }
         notation.push_back(move.Balls > 0 ? move.StartNumber : 0);
+        if (leftAfter != nullptr && game != nullptr) {
+            leftAfter->push_back(
+                game->ClockAfter(static_cast<int32_t>(i) + 1).RemainingMs[move.Player]);
+        }
         expected = OtherPlayer[move.Player];
     }
     return notation;
+}
+
+// The time each player had left after each filed move, -1 for the passes
+// that NotationMoves inserts; read back for the filed moves alone.
+std::vector<int64_t> FiledTimes(const std::vector<int64_t>& notationTimes,
+                                const std::vector<TMoveRecord>& moves) {
+    std::vector<int64_t> filed;
+    int32_t expected = moves.empty() ? 1 : moves.front().Player;
+    std::size_t at = 0;
+    for (const TMoveRecord& move : moves) {
+        at += move.Player != expected ? 1 : 0;
+        filed.push_back(at < notationTimes.size() ? notationTimes[at] : -1);
+        ++at;
+        expected = OtherPlayer[move.Player];
+    }
+    return filed;
 }
 
 const char* Flag(bool value) {
@@ -82,8 +116,8 @@ std::string MovesText(const std::vector<TMoveRecord>& moves) {
 
 // The filed moves of MovesText, played again; false for anything else and
 // for moves after the end of the game.
-bool ReadMoves(const std::string& text, std::vector<TMoveRecord>& moves) {
-    TGameReplay replay;
+bool ReadMoves(const std::string& text, ERules rules, std::vector<TMoveRecord>& moves) {
+    TGameReplay replay(rules);
     std::istringstream words(text);
     std::string word;
     while (words >> word) {
@@ -129,9 +163,14 @@ TGameRecord RecordOf(const TGame& game, const std::string& today, const TTransla
         record.SetTag("White", PlayerName(game, first).Text(language));
         record.SetTag("Black", PlayerName(game, OtherPlayer[first]).Text(language));
     }
-    record.Result = ResultText(StateGameResult(game.Position()), first);
+    record.Result = ResultText(game.Result(), first);
     record.SetTag("Result", record.Result);
-    record.Moves = NotationMoves(moves);
+    std::vector<int64_t> leftAfter;
+    record.Moves = NotationMoves(moves, &game, &leftAfter);
+    SetRecordRules(record, game.Rules());
+    if (game.TimeControl().HasClock()) {
+        AddClockToRecord(game.TimeControl(), leftAfter, record);
+    }
     // A game that ended by resignation or on time is over, though not by
     // the rules: while it is as it was opened, it keeps its own result.
     game.OpenedResult().ApplyTo(record);
@@ -139,11 +178,12 @@ TGameRecord RecordOf(const TGame& game, const std::string& today, const TTransla
 }
 
 bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& /*why*/) {
-    TGameReplay replay;
+    TGameReplay replay(RecordRules(record));
     for (const int32_t number : record.Moves) {
         replay.Play(number);
     }
-    game.Load(replay.Records(), replay.EndedAfter() >= 0);
+    game.Load(replay.Records(), replay.EndedAfter() >= 0, replay.Rules());
+    game.LoadClocks(ControlInRecord(record), ClockTimesInRecord(record));
     std::vector<TRecordTag> tags;
     for (const TRecordTag& tag : record.Tags) {
         // Tags of this program's own kept game describe another session.
@@ -173,6 +213,9 @@ std::string KeptGameText(const TGame& game, const std::string& today,
     record.SetTag(kFinishedTag, Flag(game.Finished()));
     record.SetTag(kMovesTag, MovesText(moves));
     record.SetTag(kOpenedTag, Flag(!game.OpenedTags().empty()));
+    if (game.LostOnTime() != 0) {
+        record.SetTag(kLostOnTimeTag, std::to_string(game.LostOnTime()));
+    }
     return WriteGameRecords({record});
 }
 
@@ -190,16 +233,23 @@ bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why) {
     bool opened = false;
     const std::string play = record.Tag(kPlayTag);
     const std::string turn = record.Tag(kTurnTag);
-    if (records.size() != 1 || !ReadMoves(record.Tag(kMovesTag), moves) || moves.empty() ||
+    const ERules rules = RecordRules(record);
+    if (records.size() != 1 || !ReadMoves(record.Tag(kMovesTag), rules, moves) || moves.empty() ||
         NotationMoves(moves) != record.Moves || (play != "computer" && play != "people") ||
         !ReadFlag(record, kStartedTag, started) || !ReadFlag(record, kFinishedTag, finished) ||
         !ReadFlag(record, kOpenedTag, opened) || (turn != "0" && turn != "1" && turn != "2")) {
         why = kNotKept;
         return false;
     }
-    TGameReplay replay;
+    TGameReplay replay(rules);
     replay.PlayFiled(moves);
-    game.Load(moves, finished || replay.Result() != 0);
+    game.Load(moves, finished || replay.Result() != 0, rules);
+    game.LoadClocks(ControlInRecord(record), FiledTimes(ClockTimesInRecord(record), moves));
+    const std::string lostOnTime = record.Tag(kLostOnTimeTag);
+    if (lostOnTime == "1" || lostOnTime == "2") {
+        const int32_t flagged = lostOnTime == "1" ? 1 : 2;
+        game.EndOnTime(flagged, FallenFlagResult(game.Position(), flagged));
+    }
     game.RestoreStarted(started);
     game.SetPlayComputer(play == "computer");
     std::vector<TRecordTag> tags;

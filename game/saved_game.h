@@ -14,10 +14,11 @@
 // the source language); `today` is the date tag's value ("2026.12.17"). The
 // program reads these names nowhere: an opened game keeps the names it
 // was opened with, and the kept game names its players again from its way
-// of play. Where one
-// player moved twice in a row (between two people a take-back does not
-// give the turn back), the other one's pass in between keeps every
-// position as it was.
+// of play. The rules are named where they are not the program's own, and a
+// game on a clock has its time control and the time after each move.
+// Where one player moved twice in a row (a game kept by an earlier version,
+// where a take-back did not give the turn back), the other one's pass in
+// between keeps every position as it was.
 TGameRecord RecordOf(const TGame& game, const std::string& today,
                      const TTranslation& language = SourceLanguage);
 

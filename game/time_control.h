@@ -17,12 +17,13 @@
 #include <cstdint>
 #include <vector>
 
-enum class EMoveBonus : uint8_t { None, Increment, Bronstein, SimpleDelay };
+// `Nothing` rather than `None`, a macro of the X headers.
+enum class EMoveBonus : uint8_t { Nothing, Increment, Bronstein, SimpleDelay };
 
 struct TTimePeriod {
     int32_t Moves = 0;  // the moves it lasts for; 0 for the rest of the game
     int64_t TimeMs = 0;
-    EMoveBonus Bonus = EMoveBonus::None;
+    EMoveBonus Bonus = EMoveBonus::Nothing;
     int64_t BonusMs = 0;  // the increment or the delay
 
     bool operator==(const TTimePeriod& other) const {

@@ -18,7 +18,7 @@ char BonusSign(EMoveBonus bonus) {
             return 'b';
         case EMoveBonus::SimpleDelay:
             return 'd';
-        case EMoveBonus::None:
+        case EMoveBonus::Nothing:
             break;
     }
     return 0;

@@ -2,11 +2,19 @@
 
 #include <utility>
 
+#include "fallen_flag.h"
 #include "tables.h"
 
-TTurnDriver::TTurnDriver(TGame& game, TPoster post) : game_(game), post_(std::move(post)) {
+TTurnDriver::TTurnDriver(TGame& game, TPoster post, const TClockTimeSource& time)
+    : game_(game), post_(std::move(post)), clock_(time) {
     seats_[0] = std::make_unique<TPersonSeat>();
     seats_[1] = std::make_unique<TPersonSeat>();
+    clock_.Restore(game_.TimeControl(), game_.ClockNow());
+}
+
+const TClockTimeSource& TTurnDriver::SteadyTime() {
+    static const TSteadyTimeSource steady;
+    return steady;
 }
 
 TTurnDriver::~TTurnDriver() {
@@ -59,41 +67,54 @@ EPersonMove TTurnDriver::PersonMove(int32_t side, int32_t number) {
         waitingMoves_.push_back({side, number});
         return EPersonMove::Waiting;
     }
-    if (!TryPersonMove(side, number)) {
-        return EPersonMove::Ignored;
+    const EPersonMove played = TryPersonMove(side, number);
+    if (played == EPersonMove::Played) {
+        Continue();
     }
-    Continue();
-    return EPersonMove::Played;
+    return played;
 }
 
-bool TTurnDriver::TryPersonMove(int32_t side, int32_t number) {
-    if (game_.Finished() || game_.Reviewed() >= 0 || !IsCellNumber(number)) {
-        return false;
+EPersonMove TTurnDriver::TryPersonMove(int32_t side, int32_t number) {
+    if (game_.Finished() || game_.Reviewed() >= 0 || !IsCellNumber(number) || clock_.Paused()) {
+        return EPersonMove::Ignored;
     }
     if (side == 0) {
         side = PersonToMove();
         if (side == 0) {
-            return false;
+            return EPersonMove::Ignored;
         }
     }
     if (!Seat(side).IsPerson()) {
-        return false;  // a computer's row
+        return EPersonMove::Ignored;  // a computer's row
     }
     game_.MarkStarted();
     const int32_t toMove = ToMove();
     if (toMove != 0 && toMove != side) {
-        return false;
+        return EPersonMove::Ignored;
+    }
+    TGameState position = game_.Position();
+    position.ToMove = side;
+    if (!IsLegalChoice(position, number)) {
+        return EPersonMove::NotAllowed;
     }
     computerWaits_ = false;
     Play(side, number);
-    return true;
+    return EPersonMove::Played;
 }
 
-void TTurnDriver::Play(int32_t player, int32_t number) {
+// False when the mover's flag fell before his move came: the game is
+// over on time instead.
+bool TTurnDriver::Play(int32_t player, int32_t number) {
     StopThinking();
+    if (clock_.Running() == player && !clock_.Press()) {
+        FlagFallen();
+        return false;
+    }
+    clock_.Stop();
     ++hold_;
     showing_ = true;
     const TMoveRecord move = game_.Play(player, number);
+    game_.SetClockAfterLastMove(clock_.State());
     if (listener_ != nullptr) {
         listener_->ShowMove(move);
     }
@@ -102,6 +123,7 @@ void TTurnDriver::Play(int32_t player, int32_t number) {
         listener_->Shown();
     }
     --hold_;
+    return true;
 }
 
 bool TTurnDriver::TakeBack() {
@@ -121,6 +143,7 @@ bool TTurnDriver::TakeBack() {
         // does not play at once: the person may take back more.
         computerWaits_ = true;
         game_.TakeBack();
+        clock_.Restore(game_.TimeControl(), game_.ClockNow());
     }
     --hold_;
     Continue();
@@ -154,6 +177,7 @@ void TTurnDriver::NewGame() {
     StopThinking();
     waitingMoves_.clear();
     computerWaits_ = false;
+    clock_.Reset(game_.TimeControl());
     game_.NewGame();
     Continue();
 }
@@ -161,6 +185,7 @@ void TTurnDriver::NewGame() {
 void TTurnDriver::GoOn() {
     computerWaits_ = false;
     paused_ = false;
+    clock_.Restore(game_.TimeControl(), game_.ClockNow());
     Continue();
 }
 
@@ -205,6 +230,7 @@ void TTurnDriver::PlayOnFromReview(int32_t side, int32_t number) {
     }
     StopThinking();
     game_.PlayOnFromReview();
+    clock_.Restore(game_.TimeControl(), game_.ClockNow());
     computerWaits_ = false;
     const int32_t toMove = ToMove();
     if (toMove == 0 || toMove == side) {
@@ -230,6 +256,56 @@ void TTurnDriver::StopThinking() {
     for (const std::unique_ptr<TSeat>& seat : seats_) {
         seat->Stop();
     }
+}
+
+void TTurnDriver::CheckClock() {
+    if (clock_.FallenFlag() != 0 && !game_.Finished()) {
+        FlagFallen();
+    }
+}
+
+void TTurnDriver::FlagFallen() {
+    const int32_t flagged = clock_.FallenFlag();
+    StopThinking();
+    waitingMoves_.clear();
+    clock_.Stop();
+    const int32_t result = FallenFlagResult(game_.Position(), flagged);
+    game_.EndOnTime(flagged, result);
+    if (listener_ != nullptr) {
+        listener_->FlagFell(flagged, result);
+    }
+}
+
+void TTurnDriver::SetTimeControl(const TTimeControl& control) {
+    if (game_.Moves() == 0) {
+        clock_.Reset(control);
+    }
+    game_.SetTimeControl(control);
+    Continue();
+}
+
+void TTurnDriver::PauseClock() {
+    StopThinking();
+    clock_.Pause();
+    Continue();
+}
+
+void TTurnDriver::ResumeClock() {
+    clock_.Resume();
+    Continue();
+}
+
+// The side to move's clock runs while he may move, once the game has
+// begun with its first move: not while a computer waits after a
+// take-back, nor on a board nobody has touched yet.
+void TTurnDriver::StartClock() {
+    const int32_t toMove = ToMove();
+    if (!game_.TimeControl().HasClock() || !Live() || toMove == 0 || paused_ ||
+        game_.Moves() == 0 || (computerWaits_ && !Seat(toMove).IsPerson())) {
+        clock_.Stop();
+        return;
+    }
+    clock_.Start(toMove);
 }
 
 void TTurnDriver::Freeze() {
@@ -267,11 +343,13 @@ void TTurnDriver::Continue() {
         if (!waitingMoves_.empty()) {
             const TWaitingMove waiting = waitingMoves_.front();
             waitingMoves_.pop_front();
-            if (!TryPersonMove(waiting.side, waiting.number) && listener_ != nullptr) {
+            if (TryPersonMove(waiting.side, waiting.number) != EPersonMove::Played &&
+                listener_ != nullptr) {
                 listener_->MoveRefused(waiting.side, waiting.number);
             }
             continue;
         }
+        StartClock();
         if (!AskSeatToMove()) {
             break;
         }
@@ -293,8 +371,7 @@ bool TTurnDriver::PlayWaitingAnswer() {
     if (listener_ != nullptr) {
         listener_->ThinkingChanged();
     }
-    Play(player, cell);
-    return true;
+    return Play(player, cell);
 }
 
 // True when the seat asked has answered already (a level answers within
@@ -316,7 +393,7 @@ bool TTurnDriver::AskSeatToMove() {
         }
         return false;
     }
-    if (computerWaits_ || paused_) {
+    if (computerWaits_ || paused_ || clock_.Paused()) {
         return false;
     }
     asked_ = toMove;

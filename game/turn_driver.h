@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 
+#include "clock.h"
 #include "game.h"
 #include "seat.h"
 
@@ -38,6 +39,12 @@ public:
     // Nothing holds the game any more: whatever waited for the running
     // work (a close, say) may follow.
     virtual void Rested() {}
+    // `flagged`'s time is up: the game is over with `result` (1 or 2 the
+    // winner, 3 a draw).
+    virtual void FlagFell(int32_t flagged, int32_t result) {
+        (void)flagged;
+        (void)result;
+    }
     // A computer's seat is about to be asked for its move: the window
     // shows that the computer is at work, and paces a game between two
     // computers so that a person can follow it.
@@ -45,14 +52,16 @@ public:
 };
 
 enum class EPersonMove {
-    Played,   // filed and shown
-    Waiting,  // the board is busy: played or refused when it is free
-    Ignored,  // not a move now: the game is over, or not this row's turn
+    Played,      // filed and shown
+    Waiting,     // the board is busy: played or refused when it is free
+    Ignored,     // not a move now: the game is over, or not this row's turn
+    NotAllowed,  // this row's turn, but the rules in force forbid the cell
 };
 
 class TTurnDriver {
 public:
-    TTurnDriver(TGame& game, TPoster post);
+    // The clocks read `time`, which must outlive the driver.
+    TTurnDriver(TGame& game, TPoster post, const TClockTimeSource& time = SteadyTime());
     ~TTurnDriver();
     TTurnDriver(const TTurnDriver&) = delete;
     TTurnDriver& operator=(const TTurnDriver&) = delete;
@@ -129,6 +138,24 @@ public:
         TTurnDriver& driver_;
     };
 
+    // The clocks: the side to move's runs while he may move. A flag that
+    // has fallen ends the game on time when the window next looks
+    // (CheckClock, on a timer) or when the late move arrives.
+    const TGameClock& Clock() const { return clock_; }
+    void CheckClock();
+    // Pause: the clocks stand, a computer does not move and a person's
+    // move is refused, until ResumeClock().
+    void PauseClock();
+    void ResumeClock();
+    bool ClockPaused() const { return clock_.Paused(); }
+
+    // The control of this game when nothing is filed yet (its clocks are
+    // set anew), else of the next new game.
+    void SetTimeControl(const TTimeControl& control);
+
+    // The machine's steady clock, for a driver that is given none.
+    static const TClockTimeSource& SteadyTime();
+
     // Every seat stops thinking, on its own move and on the opponent's.
     void StopThinking();
     // A seat's options changed: whatever the game waits for is looked at
@@ -151,8 +178,10 @@ private:
     static std::size_t Index(int32_t player) { return player == 2 ? 1 : 0; }
     bool Live() const { return !game_.Finished() && game_.Reviewed() < 0; }
     int32_t ReviewedMover() const;
-    bool TryPersonMove(int32_t side, int32_t number);
-    void Play(int32_t player, int32_t number);
+    EPersonMove TryPersonMove(int32_t side, int32_t number);
+    bool Play(int32_t player, int32_t number);
+    void FlagFallen();
+    void StartClock();
     void Continue();
     bool PlayWaitingAnswer();
     bool AskSeatToMove();
@@ -176,4 +205,5 @@ private:
     int32_t serial_ = 0;          // tells the answer asked for from one asked before
     int32_t waitingAnswer_ = -1;  // an answer that came while the game was held
     std::deque<TWaitingMove> waitingMoves_;
+    TGameClock clock_;
 };

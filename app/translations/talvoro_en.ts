@@ -441,6 +441,66 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
 <context>
     <name>TForm1</name>
     <message>
+        <source>20 минут</source>
+        <translation>20 minutes</translation>
+    </message>
+    <message>
+        <source>5 минут + 3 секунды</source>
+        <translation>5 minutes + 3 seconds</translation>
+    </message>
+    <message>
+        <source>60 минут</source>
+        <translation>60 minutes</translation>
+    </message>
+    <message>
+        <source>Без часов</source>
+        <translation>No clock</translation>
+    </message>
+    <message>
+        <source>Время игрока №%1 истекло.</source>
+        <translation>Player %1's time is up.</translation>
+    </message>
+    <message>
+        <source>Игрок №%1 уже не может выиграть: ничья.</source>
+        <translation>Player %1 can no longer win: a draw.</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>По турнирным правилам пустую лунку выбрать нельзя</source>
+        <translation>By the tournament rules an empty cell cannot be chosen</translation>
+    </message>
+    <message>
+        <source>Победил игрок №%1.</source>
+        <translation>Player %1 won.</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Правила программы</source>
+        <translation>The program's rules</translation>
+    </message>
+    <message>
+        <source>Свои…</source>
+        <translation>Your own…</translation>
+    </message>
+    <message>
+        <source>Турнирные правила</source>
+        <translation>Tournament rules</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>Player %1's clock</translation>
+    </message>
+    <message>
         <source>Победил игрок №1</source>
         <translation>Player 1 won</translation>
     </message>
@@ -700,6 +760,45 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>ход игрока №%1</source>
         <translation>player %1 to move</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlTexts</name>
+    <message>
+        <source>Минут у каждого игрока:</source>
+        <translation>Minutes for each player:</translation>
+    </message>
+    <message>
+        <source>На сколько ходов:</source>
+        <translation>For how many moves:</translation>
+    </message>
+    <message>
+        <source>Свои часы</source>
+        <translation>Your own clock</translation>
+    </message>
+    <message>
+        <source>Секунд за ход:</source>
+        <translation>Seconds a move:</translation>
+    </message>
+    <message>
+        <source>Эти секунды:</source>
+        <translation>These seconds:</translation>
+    </message>
+    <message>
+        <source>возвращается потраченное, не больше их</source>
+        <translation>the time used is given back, up to them</translation>
+    </message>
+    <message>
+        <source>на всю партию</source>
+        <translation>the whole game</translation>
+    </message>
+    <message>
+        <source>прибавляются после хода</source>
+        <translation>are added after each move</translation>
+    </message>
+    <message>
+        <source>часы ждут их в начале хода</source>
+        <translation>the clock waits them out at a move's start</translation>
     </message>
 </context>
 </TS>

@@ -441,6 +441,66 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>20 минут</source>
+        <translation>Әрқайсысына 20 минут</translation>
+    </message>
+    <message>
+        <source>5 минут + 3 секунды</source>
+        <translation>Әрқайсысына 5 минут + 3 секунд</translation>
+    </message>
+    <message>
+        <source>60 минут</source>
+        <translation>Әрқайсысына 60 минут</translation>
+    </message>
+    <message>
+        <source>Без часов</source>
+        <translation>Сағатсыз</translation>
+    </message>
+    <message>
+        <source>Время игрока №%1 истекло.</source>
+        <translation>№%1 ойыншының уақыты бітті.</translation>
+    </message>
+    <message>
+        <source>Игрок №%1 уже не может выиграть: ничья.</source>
+        <translation>№%1 ойыншы енді жеңе алмайды: тең ойын.</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Үзіліс</translation>
+    </message>
+    <message>
+        <source>По турнирным правилам пустую лунку выбрать нельзя</source>
+        <translation>Турнир ережесі бойынша бос отауды таңдауға болмайды</translation>
+    </message>
+    <message>
+        <source>Победил игрок №%1.</source>
+        <translation>№%1 ойыншы жеңді.</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Ережелер</translation>
+    </message>
+    <message>
+        <source>Правила программы</source>
+        <translation>Бағдарлама ережелері</translation>
+    </message>
+    <message>
+        <source>Свои…</source>
+        <translation>Өзіңіздікі…</translation>
+    </message>
+    <message>
+        <source>Турнирные правила</source>
+        <translation>Турнир ережелері</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Сағат</translation>
+    </message>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>№%1 ойыншының сағаты</translation>
+    </message>
+    <message>
         <source>Победил игрок №1</source>
         <translation>№1 ойыншы жеңді</translation>
     </message>
@@ -700,6 +760,45 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>ход игрока №%1</source>
         <translation>№%1 ойыншының жүрісі</translation>
+    </message>
+</context>
+<context>
+    <name>TimeControlTexts</name>
+    <message>
+        <source>Минут у каждого игрока:</source>
+        <translation>Әр ойыншыға минут:</translation>
+    </message>
+    <message>
+        <source>На сколько ходов:</source>
+        <translation>Неше жүріске:</translation>
+    </message>
+    <message>
+        <source>Свои часы</source>
+        <translation>Өз сағатыңыз</translation>
+    </message>
+    <message>
+        <source>Секунд за ход:</source>
+        <translation>Жүріс сайын секунд:</translation>
+    </message>
+    <message>
+        <source>Эти секунды:</source>
+        <translation>Бұл секундтар:</translation>
+    </message>
+    <message>
+        <source>возвращается потраченное, не больше их</source>
+        <translation>жұмсалған уақыт қайтарылады, олардан аспай</translation>
+    </message>
+    <message>
+        <source>на всю партию</source>
+        <translation>бүкіл ойынға</translation>
+    </message>
+    <message>
+        <source>прибавляются после хода</source>
+        <translation>әр жүрістен кейін қосылады</translation>
+    </message>
+    <message>
+        <source>часы ждут их в начале хода</source>
+        <translation>сағат жүріс басында оларды күтеді</translation>
     </message>
 </context>
 </TS>

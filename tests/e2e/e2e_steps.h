@@ -30,8 +30,10 @@ enum : int {
     kMoveTime = 9,
     kPonder = 10,
     kThreads = 11,
-    kComputers = 12,
-    kExit = 13
+    kRules = 12,
+    kClock = 13,
+    kComputers = 14,
+    kExit = 15
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 

@@ -30,7 +30,7 @@ struct TClockRig {
     TGameClock clock{time};
 };
 
-TTimePeriod ClockPeriod(int32_t moves, int64_t seconds, EMoveBonus bonus = EMoveBonus::None,
+TTimePeriod ClockPeriod(int32_t moves, int64_t seconds, EMoveBonus bonus = EMoveBonus::Nothing,
                         int64_t bonusSeconds = 0) {
     return {moves, seconds * 1000, bonus, bonusSeconds * 1000};
 }

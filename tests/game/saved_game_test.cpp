@@ -22,6 +22,10 @@ struct TGameFacts {
     bool Started, Finished, PlayComputer;
     ELevel Level;
     std::vector<std::string> OpenedTags;
+    ERules Rules;
+    TTimeControl Control;
+    std::vector<TClockState> Clocks;
+    int32_t LostOnTime;
 
     explicit TGameFacts(const TGame& game)
         : Moves(game.History().begin() + 1, game.History().begin() + game.MoveTop()),
@@ -30,7 +34,13 @@ struct TGameFacts {
           Started(game.GameStarted()),
           Finished(game.Finished()),
           PlayComputer(game.PlayComputer()),
-          Level(game.Level()) {
+          Level(game.Level()),
+          Rules(game.Rules()),
+          Control(game.TimeControl()),
+          LostOnTime(game.LostOnTime()) {
+        for (int32_t moves = 0; moves <= game.Moves(); ++moves) {
+            Clocks.push_back(game.ClockAfter(moves));
+        }
         // The result is written afresh from the game as it stands.
         for (const TRecordTag& tag : game.OpenedTags()) {
             if (tag.Name != "Result") {
@@ -42,7 +52,8 @@ struct TGameFacts {
         return Moves == other.Moves && Position == other.Position && CurPlayer == other.CurPlayer &&
                Started == other.Started && Finished == other.Finished &&
                PlayComputer == other.PlayComputer && Level == other.Level &&
-               OpenedTags == other.OpenedTags;
+               OpenedTags == other.OpenedTags && Rules == other.Rules && Control == other.Control &&
+               Clocks == other.Clocks && LostOnTime == other.LostOnTime;
     }
 };
 
@@ -158,6 +169,21 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
     betweenPeople.TakeBack();
     betweenPeople.Play(2, 8);
 
+    TGame onTheClock;  // tournament rules, 5+3, lost on time after three moves
+    onTheClock.SetPlayComputer(false);
+    onTheClock.SetRules(ERules::Tournament);
+    onTheClock.SetTimeControl(SuddenDeath(5, 3));
+    int64_t left = 300'000;
+    for (const int32_t number : {3, 7, 5}) {
+        onTheClock.Play(onTheClock.Moves() % 2 == 0 ? 1 : 2, number);
+        TClockState state = onTheClock.ClockNow();
+        const int32_t mover = onTheClock.History()[static_cast<size_t>(onTheClock.Moves())].Player;
+        state.RemainingMs[mover] = left -= 1'100;  // tenths survive the record
+        ++state.Moves[mover];
+        onTheClock.SetClockAfterLastMove(state);
+    }
+    onTheClock.EndOnTime(2, 1);
+
     TGame interruptedReply;  // the person's move kept alone
     interruptedReply.MarkStarted();
     interruptedReply.Play(1, 7);
@@ -183,8 +209,8 @@ TEST(KeptGameTest, EveryPartOfTheGameComesBack) {
     ASSERT_TRUE(LoadRecord(ended, winningMoveTakenBack, why)) << why;
     winningMoveTakenBack.TakeBack();
 
-    for (const TGame* game : {&againstLevelFive, &betweenPeople, &interruptedReply, &opened,
-                              &finished, &winningMoveTakenBack}) {
+    for (const TGame* game : {&againstLevelFive, &betweenPeople, &onTheClock, &interruptedReply,
+                              &opened, &finished, &winningMoveTakenBack}) {
         const std::string text = KeptGameText(*game, kSaveDate);
         TGame restored;
         ASSERT_TRUE(RestoreKeptGame(text, restored, why)) << why << "\n" << text;

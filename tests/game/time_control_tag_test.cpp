@@ -8,7 +8,7 @@
 
 namespace {
 
-TTimePeriod TagPeriod(int32_t moves, int64_t seconds, EMoveBonus bonus = EMoveBonus::None,
+TTimePeriod TagPeriod(int32_t moves, int64_t seconds, EMoveBonus bonus = EMoveBonus::Nothing,
                       int64_t bonusSeconds = 0) {
     return {moves, seconds * 1000, bonus, bonusSeconds * 1000};
 }

@@ -231,6 +231,20 @@ TEST_F(TurnDriverTest, TakingBackAWinningMoveGivesTheWinnerTheTurnBack) {
     EXPECT_EQ(game.Moves(), 1);
 }
 
+TEST_F(TurnDriverTest, AnEmptyCellIsAPassOnlyByTheProgramsRules) {
+    for (const ERules rules : {ERules::Program, ERules::Tournament}) {
+        SCOPED_TRACE(std::string(RulesName(rules)));
+        game.SetRules(rules);
+        driver.NewGame();
+        TwoPeople();
+        Run("1:1 2:1 1:1 2:1");  // player 1's cell 1 now holds no ball
+        ASSERT_EQ(game.Position().Cells[1], 0);
+        const EPersonMove pass = driver.PersonMove(1, 1);
+        EXPECT_EQ(pass, rules == ERules::Program ? EPersonMove::Played : EPersonMove::NotAllowed);
+        EXPECT_EQ(game.Moves(), rules == ERules::Program ? 5 : 4);
+    }
+}
+
 TEST_F(TurnDriverTest, AMoveTypedWhileAMoveIsShownIsPlayedWhenTheBoardIsFree) {
     TwoPeople();
     listener.duringShow = [this] { EXPECT_EQ(driver.PersonMove(0, 5), EPersonMove::Waiting); };
