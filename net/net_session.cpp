@@ -64,9 +64,7 @@ TNetOutput TNetSession::Tick(int64_t nowMs) {
     } else if (phase_ == ENetPhase::Playing && nowMs - lastHeardMs_ >= timeouts.SilenceMs) {
         Fail(ENetFault::TimedOut);
     } else if (nowMs - lastSentMs_ >= timeouts.PingMs) {
-        TNetMessage ping;
-        ping.Verb = ENetVerb::Ping;
-        Send(ping);
+        SendBare(ENetVerb::Ping);
     }
     return Flush();
 }
@@ -93,17 +91,13 @@ void TNetSession::HandleLine(std::string_view line) {
             return;
         }
         case ENetVerb::Bye: {
-            TNetEvent event;
-            event.Kind = ENetEventKind::PeerLeft;
-            Emit(std::move(event));
+            Emit(ENetEventKind::PeerLeft);
             out_.Close = true;
             phase_ = ENetPhase::Closed;
             return;
         }
         case ENetVerb::Ping: {
-            TNetMessage pong;
-            pong.Verb = ENetVerb::Pong;
-            Send(pong);
+            SendBare(ENetVerb::Pong);
             return;
         }
         case ENetVerb::Pong:
@@ -261,6 +255,20 @@ void TNetSession::Send(const TNetMessage& message) {
     lastSentMs_ = nowMs_;
 }
 
+void TNetSession::SendBare(ENetVerb verb) {
+    TNetMessage message;
+    message.Verb = verb;
+    Send(message);
+}
+
+void TNetSession::SendOffer(ENetVerb verb, EOfferWord word, int32_t moves) {
+    TNetMessage message;
+    message.Verb = verb;
+    message.Offer = word;
+    message.OfferMoves = moves;
+    Send(message);
+}
+
 void TNetSession::Fail(ENetFault fault) {
     TNetMessage error;
     error.Verb = ENetVerb::Error;
@@ -288,6 +296,13 @@ void TNetSession::Refuse(ERefusedSubject subject, ERefusal refusal) {
 
 void TNetSession::Emit(TNetEvent event) {
     out_.Events.push_back(std::move(event));
+}
+
+void TNetSession::Emit(ENetEventKind kind, int32_t moves) {
+    TNetEvent event;
+    event.Kind = kind;
+    event.Moves = moves;
+    Emit(std::move(event));
 }
 
 TNetOutput TNetSession::Flush() {

@@ -101,9 +101,12 @@ private:
     void SendName();
     void BeginPlay(bool resumed, bool keptDiffers);
     void Send(const TNetMessage& message);
+    void SendBare(ENetVerb verb);  // a line that is its verb alone
+    void SendOffer(ENetVerb verb, EOfferWord word, int32_t moves);
     void Fail(ENetFault fault);
     void Refuse(ERefusedSubject subject, ERefusal refusal);
     void Emit(TNetEvent event);
+    void Emit(ENetEventKind kind, int32_t moves = 0);
     TNetOutput Flush();
     TNetOutput Declined(ERefusal refusal);
 

@@ -128,9 +128,7 @@ void TNetSession::HandlePeerMove(const TNetMessage& message) {
     }
     if (ownDraw_) {  // the peer moved instead of answering
         ownDraw_.reset();
-        TNetEvent declined;
-        declined.Kind = ENetEventKind::DrawDeclined;
-        Emit(std::move(declined));
+        Emit(ENetEventKind::DrawDeclined);
     }
     TNetEvent event;
     event.Kind = ENetEventKind::Moved;
@@ -149,10 +147,7 @@ void TNetSession::TakeBackTo(int32_t moves) {
     while (game_.Moves() > moves) {
         game_.TakeBack();
     }
-    TNetEvent event;
-    event.Kind = ENetEventKind::TakenBack;
-    event.Moves = moves;
-    Emit(std::move(event));
+    Emit(ENetEventKind::TakenBack, moves);
 }
 
 void TNetSession::HandlePeerTakeBack(const TNetMessage& message) {
@@ -166,10 +161,7 @@ void TNetSession::HandlePeerTakeBack(const TNetMessage& message) {
             Refuse(ERefusedSubject::TakeBack, ERefusal::Illegal);
         } else {
             peerTakeBack_ = moves;
-            TNetEvent event;
-            event.Kind = ENetEventKind::TakeBackAsked;
-            event.Moves = moves;
-            Emit(std::move(event));
+            Emit(ENetEventKind::TakeBackAsked, moves);
         }
     } else if (ownTakeBack_ != moves) {
         // A "no" may cross this side's move, which already declined.
@@ -179,10 +171,7 @@ void TNetSession::HandlePeerTakeBack(const TNetMessage& message) {
     } else {
         ownTakeBack_.reset();
         if (message.Offer == EOfferWord::No) {
-            TNetEvent event;
-            event.Kind = ENetEventKind::TakeBackDeclined;
-            event.Moves = moves;
-            Emit(std::move(event));
+            Emit(ENetEventKind::TakeBackDeclined, moves);
         } else if (!TakeBackTargetFits(moves, LocalSide())) {
             Refuse(ERefusedSubject::TakeBack, ERefusal::Illegal);
         } else {
@@ -200,17 +189,10 @@ void TNetSession::HandlePeerDraw(const TNetMessage& message) {
             Refuse(ERefusedSubject::Draw, ERefusal::Pending);
         } else if (moves != game_.Moves()) {
             // This side moved before the offer came: the move declines it.
-            TNetMessage no;
-            no.Verb = ENetVerb::Draw;
-            no.Offer = EOfferWord::No;
-            no.OfferMoves = moves;
-            Send(no);
+            SendOffer(ENetVerb::Draw, EOfferWord::No, moves);
         } else {
             peerDraw_ = moves;
-            TNetEvent event;
-            event.Kind = ENetEventKind::DrawOffered;
-            event.Moves = moves;
-            Emit(std::move(event));
+            Emit(ENetEventKind::DrawOffered, moves);
         }
     } else if (ownDraw_ != moves) {
         if (message.Offer == EOfferWord::Yes) {
@@ -245,19 +227,11 @@ void TNetSession::HandlePeerFlag(const TNetMessage& message) {
 
 void TNetSession::DeclinePeerOffers() {
     if (peerTakeBack_) {
-        TNetMessage no;
-        no.Verb = ENetVerb::TakeBack;
-        no.Offer = EOfferWord::No;
-        no.OfferMoves = *peerTakeBack_;
-        Send(no);
+        SendOffer(ENetVerb::TakeBack, EOfferWord::No, *peerTakeBack_);
         peerTakeBack_.reset();
     }
     if (peerDraw_) {
-        TNetMessage no;
-        no.Verb = ENetVerb::Draw;
-        no.Offer = EOfferWord::No;
-        no.OfferMoves = *peerDraw_;
-        Send(no);
+        SendOffer(ENetVerb::Draw, EOfferWord::No, *peerDraw_);
         peerDraw_.reset();
     }
 }
@@ -304,11 +278,7 @@ TNetOutput TNetSession::AskTakeBack() {
         return Declined(ERefusal::Illegal);
     }
     ownTakeBack_ = moves;
-    TNetMessage ask;
-    ask.Verb = ENetVerb::TakeBack;
-    ask.Offer = EOfferWord::Ask;
-    ask.OfferMoves = moves;
-    Send(ask);
+    SendOffer(ENetVerb::TakeBack, EOfferWord::Ask, moves);
     return Flush();
 }
 
@@ -319,11 +289,7 @@ TNetOutput TNetSession::AnswerTakeBack(bool accept) {
     const int32_t moves = *peerTakeBack_;
     peerTakeBack_.reset();
     accept = accept && end_ == EEnd::None && TakeBackTargetFits(moves, PeerSide());
-    TNetMessage answer;
-    answer.Verb = ENetVerb::TakeBack;
-    answer.Offer = accept ? EOfferWord::Yes : EOfferWord::No;
-    answer.OfferMoves = moves;
-    Send(answer);
+    SendOffer(ENetVerb::TakeBack, accept ? EOfferWord::Yes : EOfferWord::No, moves);
     if (accept) {
         TakeBackTo(moves);
     }
@@ -338,11 +304,7 @@ TNetOutput TNetSession::OfferDraw() {
         return Declined(ERefusal::Pending);
     }
     ownDraw_ = game_.Moves();
-    TNetMessage offer;
-    offer.Verb = ENetVerb::Draw;
-    offer.Offer = EOfferWord::Ask;
-    offer.OfferMoves = *ownDraw_;
-    Send(offer);
+    SendOffer(ENetVerb::Draw, EOfferWord::Ask, *ownDraw_);
     return Flush();
 }
 
@@ -353,16 +315,10 @@ TNetOutput TNetSession::AnswerDraw(bool accept) {
     const int32_t moves = *peerDraw_;
     peerDraw_.reset();
     accept = accept && !Over() && moves == game_.Moves();
-    TNetMessage answer;
-    answer.Verb = ENetVerb::Draw;
-    answer.Offer = accept ? EOfferWord::Yes : EOfferWord::No;
-    answer.OfferMoves = moves;
-    Send(answer);
+    SendOffer(ENetVerb::Draw, accept ? EOfferWord::Yes : EOfferWord::No, moves);
     if (accept) {
         end_ = EEnd::Draw;
-        TNetEvent event;
-        event.Kind = ENetEventKind::DrawAgreed;
-        Emit(std::move(event));
+        Emit(ENetEventKind::DrawAgreed);
     }
     return Flush();
 }
@@ -372,9 +328,7 @@ TNetOutput TNetSession::Resign() {
         return Declined(ERefusal::GameOver);
     }
     end_ = EEnd::Resigned;
-    TNetMessage resign;
-    resign.Verb = ENetVerb::Resign;
-    Send(resign);
+    SendBare(ENetVerb::Resign);
     return Flush();
 }
 
@@ -419,9 +373,7 @@ TNetOutput TNetSession::Goodbye() {
     if (phase_ == ENetPhase::Closed) {
         return {};
     }
-    TNetMessage bye;
-    bye.Verb = ENetVerb::Bye;
-    Send(bye);
+    SendBare(ENetVerb::Bye);
     out_.Close = true;
     phase_ = ENetPhase::Closed;
     return Flush();
