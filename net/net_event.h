@@ -34,9 +34,12 @@ enum class ENetEventKind {
     Clock,             // ClockMs: the peer's clocks
     FlagFell,          // the host says Player's time ran out: the game is over
     FlagClaimed,       // the joiner says Player's time ran out: the host decides
-    Refused,           // the peer refused this side's Subject for Refusal
-    PeerLeft,          // the peer said goodbye
-    Closed,            // the connection ends for Fault, the peer's word when ByPeer
+    // The peer refused this side's Subject for Refusal: a refused move
+    // ends the connection (the games differ), a refused take-back or draw
+    // offer is declined as well.
+    Refused,
+    PeerLeft,  // the peer said goodbye
+    Closed,    // the connection ends for Fault, the peer's word when ByPeer
 };
 
 struct TNetEvent {

@@ -83,25 +83,6 @@ bool IsPlainWord(std::string_view word, size_t maxChars, std::string_view allowe
     return true;
 }
 
-// "-" for no clock, else digits parted by "+", "/" or ":", as the records'
-// tag writes a time control: "600", "300+5", "40/5400:1800".
-bool IsTimeControl(std::string_view word) {
-    if (word == "-") {
-        return true;
-    }
-    if (word.empty() || word.size() > kMaxTimeControlChars || word[0] < '0' || word[0] > '9') {
-        return false;
-    }
-    for (size_t i = 0; i < word.size(); ++i) {
-        const bool digit = word[i] >= '0' && word[i] <= '9';
-        const bool part = word[i] == '+' || word[i] == '/' || word[i] == ':';
-        if (!digit && !(part && i + 1 < word.size() && word[i + 1] >= '0' && word[i + 1] <= '9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ReadPosition(TNetWords& words, TNetMessage& message) {
     message.Position = std::string(words.Next());
     return IsPlainWord(message.Position, kMaxPositionText, ",/");
@@ -175,11 +156,11 @@ TNetParse ParseGame(TNetWords& words) {
     }
     message.HostSide = static_cast<int32_t>(*side);
     message.Rules = std::string(words.Next());
-    if ((message.Rules != "program" && message.Rules != "tournament") || !words.Expect("time")) {
+    if (!IsNetRules(message.Rules) || !words.Expect("time")) {
         return Refuse();
     }
     message.TimeControl = std::string(words.Next());
-    if (!IsTimeControl(message.TimeControl)) {
+    if (!IsNetTimeControl(message.TimeControl)) {
         return Refuse();
     }
     if (message.Resume) {
@@ -344,4 +325,25 @@ TNetParse ParseNetLine(std::string_view line) {
     }
     words.Next();  // the verb
     return ParseWords(verb, words);
+}
+
+bool IsNetTimeControl(std::string_view word) {
+    if (word == "-") {
+        return true;
+    }
+    if (word.empty() || word.size() > kMaxTimeControlChars || word[0] < '0' || word[0] > '9') {
+        return false;
+    }
+    for (size_t i = 0; i < word.size(); ++i) {
+        const bool digit = word[i] >= '0' && word[i] <= '9';
+        const bool part = word[i] == '+' || word[i] == '/' || word[i] == ':';
+        if (!digit && !(part && i + 1 < word.size() && word[i + 1] >= '0' && word[i + 1] <= '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsNetRules(std::string_view word) {
+    return word == "program" || word == "tournament";
 }

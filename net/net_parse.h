@@ -16,3 +16,9 @@ struct TNetParse {
 };
 
 TNetParse ParseNetLine(std::string_view line);
+
+// "-" for no clock, else digits parted by "+", "/" or ":", as the records'
+// tag writes a time control: "600", "300+5", "40/5400:1800".
+bool IsNetTimeControl(std::string_view word);
+// "program" or "tournament".
+bool IsNetRules(std::string_view word);

@@ -12,7 +12,21 @@
 TNetSession::TNetSession(TNetConfig config) : config_(std::move(config)), reader_(config_.Lines) {
     if (config_.Role == ENetRole::Host) {
         setup_ = config_.Setup;
-        if (!PlayChecked(setup_.Moves)) {
+        // What the protocol cannot carry is taken as the default.
+        if (setup_.HostSide != 2) {
+            setup_.HostSide = 1;
+        }
+        if (!IsNetRules(setup_.Rules)) {
+            setup_.Rules = TNetGameSetup().Rules;
+        }
+        if (!IsNetTimeControl(setup_.TimeControl)) {
+            setup_.TimeControl = TNetGameSetup().TimeControl;
+        }
+        for (int32_t player = 1; player <= 2; ++player) {
+            setup_.ClockMs[player] =
+                std::clamp<int64_t>(setup_.ClockMs[player], 0, kMaxNetMilliseconds);
+        }
+        if (setup_.Moves.size() > static_cast<size_t>(kMaxNetMoves) || !PlayChecked(setup_.Moves)) {
             setup_.Moves.clear();  // a kept game the rules refuse is not offered: a new one is
         }
     }

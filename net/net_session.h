@@ -34,8 +34,11 @@ struct TNetConfig {
     std::string Code;
     TKeyedHash Hash;
     TRandomBytes Random = SystemRandomBytes;
-    std::string Name;     // this side's player, sent as plain text
-    TNetGameSetup Setup;  // see TNetGameSetup
+    std::string Name;  // this side's player, sent as plain text
+    // The host's game (a side, rules or time control the protocol cannot
+    // carry is taken as the default); the joiner's kept moves. See
+    // TNetGameSetup.
+    TNetGameSetup Setup;
     TLineLimits Lines;
     TNetTimeouts Timeouts;
     int32_t MaxRefusals = 8;  // refused lines of the peer's before the connection ends
@@ -116,6 +119,7 @@ private:
     void HandlePeerTakeBack(const TNetMessage& message);
     void HandlePeerDraw(const TNetMessage& message);
     void HandlePeerFlag(const TNetMessage& message);
+    void HandleRefused(const TNetMessage& message);
     ERefusal PeerMoveRefusal(const TNetMessage& message) const;
     ERefusal MoveRefusal(int32_t cell) const;
     bool TakeBackTargetFits(int32_t moves, int32_t asker) const;

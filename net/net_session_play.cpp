@@ -103,15 +103,42 @@ void TNetSession::HandlePlay(const TNetMessage& message) {
             std::copy(message.ClockMs, message.ClockMs + 3, event.ClockMs);
             break;
         case ENetVerb::Refused:
-            event.Kind = ENetEventKind::Refused;
-            event.Subject = message.Subject;
-            event.Refusal = message.Refusal;
-            break;
+            HandleRefused(message);
+            return;
         default:
             Fail(ENetFault::OutOfPhase);
             return;
     }
     Emit(std::move(event));
+}
+
+void TNetSession::HandleRefused(const TNetMessage& message) {
+    TNetEvent event;
+    event.Kind = ENetEventKind::Refused;
+    event.Subject = message.Subject;
+    event.Refusal = message.Refusal;
+    Emit(std::move(event));
+    switch (message.Subject) {
+        case ERefusedSubject::Move:
+            // This side filed a move the peer did not: the two games no
+            // longer agree, and a resume from the host's moves mends it.
+            Fail(ENetFault::PositionDiffers);
+            break;
+        case ERefusedSubject::TakeBack:
+            if (ownTakeBack_) {  // asked and refused: this side may move again
+                const int32_t moves = *ownTakeBack_;
+                ownTakeBack_.reset();
+                Emit(ENetEventKind::TakeBackDeclined, moves);
+            }
+            break;
+        case ERefusedSubject::Draw:
+            if (ownDraw_) {
+                const int32_t moves = *ownDraw_;
+                ownDraw_.reset();
+                Emit(ENetEventKind::DrawDeclined, moves);
+            }
+            break;
+    }
 }
 
 void TNetSession::HandlePeerMove(const TNetMessage& message) {

@@ -122,6 +122,9 @@ TEST(HostilePeer, TheHostRefusesAndItsGameIsUnharmed) {
          "refused draw no-offer\n", ENetFault::None},
         {"a take-back of the host's move", [](TRawPeer& p) { return p.Say("takeback ask 0\n"); },
          "refused takeback illegal\n", ENetFault::None},
+        {"a refusal of the host's move",
+         [](TRawPeer& p) { return p.Say("refused move illegal\n"); }, "error position-differs\n",
+         ENetFault::PositionDiffers},
         {"the host's part played",
          [](TRawPeer& p) { return p.Say("game new side 1 rules program time -\n"); },
          "error out-of-phase\n", ENetFault::OutOfPhase},
@@ -148,6 +151,22 @@ TEST(HostilePeer, TheHostRefusesAndItsGameIsUnharmed) {
         if (honest == 0) {
             EXPECT_EQ(peer.Host().Game().Position(), before);
         }
+    }
+}
+
+TEST(HostilePeer, ARefusedOfferIsDeclinedAndTheHostMayAskAgain) {
+    for (const char* line : {"refused takeback pending\n", "refused draw made-up\n"}) {
+        SCOPED_TRACE(line);
+        TRawPeer peer;
+        peer.InPlay();
+        const bool takeBack = std::string(line).find("takeback") != std::string::npos;
+        const TNetOutput asked = takeBack ? peer.Host().AskTakeBack() : peer.Host().OfferDraw();
+        ASSERT_EQ(asked.Lines.size(), 1u);
+        peer.Say(line);
+        EXPECT_FALSE(peer.Closed);
+        const TNetOutput again = takeBack ? peer.Host().AskTakeBack() : peer.Host().OfferDraw();
+        EXPECT_EQ(again.Refusal, ERefusal::None);
+        EXPECT_EQ(again.Lines, asked.Lines);
     }
 }
 

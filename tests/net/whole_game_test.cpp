@@ -134,6 +134,22 @@ TEST(WholeGame, ResignationAndFlagsEndTheGameAsTheHostSays) {
     }
 }
 
+TEST(WholeGame, AHostsSetupTheProtocolCannotCarryIsTakenAsTheDefault) {
+    TNetConfig host = HostConfig();
+    host.Setup.HostSide = 7;
+    host.Setup.Rules = "house";
+    host.Setup.TimeControl = "10 min";
+    host.Setup.Moves.assign(kMaxNetMoves + 1, 0);  // passes: each one legal
+    TSessionPair pair(host, JoinerConfig());
+    pair.Connect();
+    ASSERT_TRUE(pair.Joiner.Saw(ENetEventKind::Started));
+    const TNetGameSetup& setup = pair.Joiner.Last(ENetEventKind::Started).Setup;
+    EXPECT_EQ(setup.HostSide, 1);
+    EXPECT_EQ(setup.Rules, "program");
+    EXPECT_EQ(setup.TimeControl, "-");
+    EXPECT_TRUE(setup.Moves.empty());
+}
+
 TEST(WholeGame, AGoodbyeEndsBothSidesCleanly) {
     TSessionPair pair;
     pair.Connect();
