@@ -182,7 +182,7 @@ void TNetSession::HandlePeerTakeBack(const TNetMessage& message) {
     if (end_ != EEnd::None) {
         Refuse(ERefusedSubject::TakeBack, ERefusal::GameOver);
     } else if (message.Offer == EOfferWord::Ask) {
-        if (peerTakeBack_ || ownTakeBack_ || ownDraw_) {
+        if (peerTakeBack_ || ownTakeBack_ || ownDraw_ || peerDraw_) {
             Refuse(ERefusedSubject::TakeBack, ERefusal::Pending);
         } else if (!TakeBackTargetFits(moves, PeerSide())) {
             Refuse(ERefusedSubject::TakeBack, ERefusal::Illegal);
@@ -200,7 +200,7 @@ void TNetSession::HandlePeerTakeBack(const TNetMessage& message) {
         if (message.Offer == EOfferWord::No) {
             Emit(ENetEventKind::TakeBackDeclined, moves);
         } else if (!TakeBackTargetFits(moves, LocalSide())) {
-            Refuse(ERefusedSubject::TakeBack, ERefusal::Illegal);
+            Fail(ENetFault::PositionDiffers);  // the peer went back where this side cannot
         } else {
             TakeBackTo(moves);
         }
