@@ -31,10 +31,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The longest input a target is given: a few games of a record, one line
-# of a command.
+# of a command, a peer's lines of a game (its line limit is lower there).
 max_len() {
     case "$1" in
         record_fuzz) echo 8192 ;;
+        net_fuzz) echo 8192 ;;
         *) echo 4096 ;;
     esac
 }
