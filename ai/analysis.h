@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "endgame_value.h"
 #include "game_state.h"
 #include "master.h"
 #include "move_record.h"
@@ -60,6 +61,8 @@ EMoveMark MarkOf(int32_t before, int32_t after, int32_t best, int32_t played);
 bool IsWonScore(int32_t score);
 bool IsLostScore(int32_t score);
 
+class TEndgameTables;
+
 struct TAnalysisLimits {
     // Thinking time for each position; ignored when Depth is set.
     int64_t TimeMs = 100;
@@ -70,12 +73,19 @@ struct TAnalysisLimits {
     int32_t Threads = 0;
     // The transposition table of each worker's master.
     int32_t TableMegabytes = 32;
+    // Endgame tables the masters probe, which must outlive the analysis; none: the search alone.
+    const TEndgameTables* Tables = nullptr;
 };
 
 // The analysis of the moves of a game, one entry a move from the first on,
 // up to the end of the game by the rules.
 struct TGameAnalysis {
     std::vector<TMoveAnalysis> Moves;
+    // With endgame tables, what they say of the position before each move,
+    // from the mover's side, where they hold it (game/table_verdict.h words
+    // it); empty without tables. Not written into the record: the tables
+    // say it again.
+    std::vector<std::optional<TTableProbe>> Tables;
 };
 
 // The analysis running on worker threads. The constructor starts them;
@@ -116,6 +126,7 @@ private:
         std::vector<TGameState> Earlier;  // the game's positions before it
         int32_t Played = 0;               // the cell played, 0 for a pass
         TMoveAnalysis Found;
+        std::optional<TTableProbe> Table;
     };
     struct TScore {
         int32_t Score = 0;  // from the side to move
