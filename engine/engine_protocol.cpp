@@ -8,6 +8,7 @@
 
 #include "engine_analyse.h"
 #include "engine_moves.h"
+#include "engine_tables.h"
 #include "game_record.h"
 #include "level_choice.h"
 #include "protocol_number.h"
@@ -166,6 +167,9 @@ std::string InfoLine(const TSearchInfo& info, std::size_t line, bool numbered) {
     for (const int32_t cell : root.Pv) {
         text += " " + std::to_string(cell);
     }
+    if (info.TableHits > 0) {
+        text += " tbhits " + std::to_string(info.TableHits);
+    }
     return text;
 }
 
@@ -194,8 +198,10 @@ std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, bool endless,
     limits.MultiPv = session.MultiPv();
     TMaster& master = session.Master();
     TSearchJob job = [limits, endless, &master, position = session.Position(),
-                      earlier = session.Earlier()](const TSearchContext& context) mutable {
+                      earlier = session.Earlier(),
+                      tables = session.Tables()](const TSearchContext& context) mutable {
         limits.Stop = &context.Stop;
+        limits.Tables = tables.get();
         bool said = false;
         const int32_t cell =
             master.ChooseMove(position, earlier, limits, [&](const TSearchInfo& info) {
@@ -276,6 +282,13 @@ std::vector<std::string> Show(const TEngineSession& session) {
             std::string("tomove ") + (state.ToMove == 1 ? "white" : "black")};
 }
 
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
 // `uci`: the program's name and options, closed by `uciok`.
 std::vector<std::string> Identify(const TEngineSession& session) {
     const TEngineBounds& bounds = session.Bounds();
@@ -291,13 +304,18 @@ std::vector<std::string> Identify(const TEngineSession& session) {
 }
 
 // `setoption name <Threads|Hash|MultiPV> value <n>`; names in any case.
-std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSession& session) {
+// `setoption name EndgameTables value <folder>`: the folder is the rest of
+// the line, spaces and all.
+std::vector<std::string> SetOption(std::string_view line, const std::vector<TToken>& tokens,
+                                   TEngineSession& session) {
+    if (tokens.size() >= 5 && tokens[1].Text == "name" && tokens[3].Text == "value" &&
+        LowerCase(tokens[2].Text) == "endgametables") {
+        return LoadTables(line.substr(tokens[4].Begin), session);
+    }
     if (tokens.size() != 5 || tokens[1].Text != "name" || tokens[3].Text != "value") {
         return Error("setoption needs: name <Threads|Hash|MultiPV> value <n>");
     }
-    std::string name(tokens[2].Text);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string name = LowerCase(tokens[2].Text);
     const TEngineBounds& bounds = session.Bounds();
     const int64_t highest = name == "threads"   ? bounds.MaxThreads
                             : name == "hash"    ? static_cast<int64_t>(bounds.MaxTableMegabytes)
@@ -356,7 +374,7 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
         return Identify(session);
     }
     if (command == "setoption") {
-        return SetOption(tokens, session);
+        return SetOption(line, tokens, session);
     }
     if (command == "ucinewgame" && alone) {
         session.Master().Clear();

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "endgame_tables.h"
 #include "game_state.h"
 #include "master.h"
 
@@ -77,6 +78,10 @@ public:
     void SetTableMegabytes(std::size_t megabytes) { tableMegabytes_ = megabytes; }
     int32_t MultiPv() const { return multiPv_; }
     void SetMultiPv(int32_t lines) { multiPv_ = lines; }
+    // The endgame tables the searches probe: none until loaded. A search
+    // keeps the tables it began with, whatever is loaded meanwhile.
+    std::shared_ptr<const TEndgameTables> Tables() const { return tables_; }
+    void SetTables(std::shared_ptr<const TEndgameTables> tables) { tables_ = std::move(tables); }
 
     // Runs `job`: synchronously, returning the lines it wrote; or on the
     // worker thread, returning none. `endless` marks a search that ends
@@ -102,6 +107,7 @@ private:
     int32_t threads_ = 1;
     std::size_t tableMegabytes_ = 64;
     int32_t multiPv_ = 1;
+    std::shared_ptr<const TEndgameTables> tables_;
     std::thread worker_;
     std::atomic<bool> stop_{false};
     bool endless_ = false;
