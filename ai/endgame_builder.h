@@ -6,7 +6,10 @@
 // is solved on its own: its exits are known at once, and its moves within
 // it are resolved pass after pass, the pass d settling the wins in d
 // half-moves and every loss whose replies are all settled. What no pass
-// settles is a draw: neither side can force a win.
+// settles is a draw: neither side can force a win, and best play goes
+// round for ever or ends at 81 each. That is the master's own view of a
+// game that goes round: it scores a position met again as a draw, and a
+// forced win never needs one (the half-moves to the end fall at each move).
 //
 // The builder runs on as many threads as asked, reports its progress and
 // stops soon after the stop flag is set; the layer then under way is lost,

@@ -9,13 +9,23 @@
 // not a tuz (a tuz cell is always empty), ranked in the combinatorial
 // number system, then by the mover's base.
 //
-// The base is part of the index because the end of the game depends on it
-// in a way no single figure of the balls on the board captures: a base of
-// exactly half the balls draws at once when the other row is empty, so a
-// capture that brings one player to 81 can draw where one ball fewer or
-// more would go on to a win. With all 162 balls in the game and both bases
-// at most 81 (else the game is over), the mover's base lies between
-// 81 - balls and 81: balls + 1 values, and the opponent's follows from it.
+// Why the mover's base is part of the index. Most of what decides the
+// game does not depend on the bases: with all 162 balls in play a player
+// wins once he has taken more than 81 - base of the balls on the board,
+// and as bases never shrink and the two needs add up to more than the
+// balls there, at most one player can ever get there, so "the balls the
+// mover can force of those on the board" would decide it. The one rule
+// that breaks this is the draw at exactly half: a base of 81 with the
+// other row empty ends the game at once. A capture that brings a player to
+// exactly 81 and empties the other row draws where the same capture from
+// one ball fewer would go on (and perhaps win), so the outcome is not
+// monotone in the base and no single count per board can give it. With
+// both bases at most 81 (else the game is over) the mover's base lies
+// between 81 - balls and 81: balls + 1 values, the opponent's following
+// from it; the layer keeps a value for each. Within a layer no move
+// changes a base, and a move that takes balls lands in a smaller layer
+// with bases it knows exactly, where the rules' own end test (game_result.h)
+// is asked with the true bases: nothing is assumed about the threshold.
 #pragma once
 
 #include <array>
