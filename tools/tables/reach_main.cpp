@@ -3,12 +3,17 @@
 // between two players (the master at a fixed depth by default) and counts,
 // for each number of balls, the positions a player moved in with at most
 // that many balls on the board, and the games that had one.
+//
+// With --tables FOLDER it plays instead the master at a fixed depth that
+// probes the tables against the same master without them, and says how
+// the games went.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "endgame_index.h"
+#include "endgame_tables.h"
+#include "master.h"
 #include "match_game.h"
 #include "match_openings.h"
 #include "match_player.h"
@@ -37,10 +42,67 @@ void Count(const TGameOutcome& outcome, std::vector<TReach>& reach) {
     }
 }
 
+// The master at a fixed depth, with or without tables.
+class TDepthMaster : public TMatchPlayer {
+public:
+    TDepthMaster(int32_t depth, const TEndgameTables* tables) : tables_(tables) {
+        limits_.TimeMs = TMasterLimits::kNoTimeLimit;
+        limits_.MaxDepth = depth;
+        limits_.Tables = tables;
+    }
+    void NewGame() override { master_.Clear(); }
+    int32_t Choose(const TMatchTurn& turn) override {
+        const int32_t cell = master_.ChooseMove(turn.State, turn.Earlier, limits_);
+        score_ = master_.LastInfo().Score;
+        return cell;
+    }
+    std::string Name() const override { return tables_ != nullptr ? "tables" : "plain"; }
+    int32_t LastScore() const override { return score_; }
+
+private:
+    TMaster master_{16};
+    TMasterLimits limits_;
+    const TEndgameTables* tables_;
+    int32_t score_ = 0;
+};
+
+// The master with the tables against the same master without them.
+int PlayWithTables(const std::string& folder, int32_t depth, int32_t games,
+                   const std::vector<TOpening>& openings) {
+    TEndgameTables tables;
+    const TEndgameTables::TLoadReport report = tables.Load(folder);
+    if (report.Error != ELayerFileError::None || tables.MaxBalls() == 0) {
+        std::fprintf(stderr, "talvoro-tables-reach: no tables in %s\n", folder.c_str());
+        return 1;
+    }
+    TDepthMaster probing(depth, &tables);
+    TDepthMaster plain(depth, nullptr);
+    int32_t won = 0, drawn = 0, lost = 0, unfinished = 0, played = 0;
+    for (std::size_t i = 0; played < games && i < openings.size(); ++i) {
+        for (int32_t colours = 0; colours < 2 && played < games; ++colours, ++played) {
+            const int32_t tablesSide = colours == 0 ? 1 : 2;
+            const TGameOutcome outcome = colours == 0
+                                             ? PlayGame(openings[i], probing, plain, kMaxPlies)
+                                             : PlayGame(openings[i], plain, probing, kMaxPlies);
+            won += outcome.Result == tablesSide ? 1 : 0;
+            lost += outcome.Result == 3 - tablesSide ? 1 : 0;
+            drawn += outcome.Result == 3 ? 1 : 0;
+            unfinished += outcome.Result == 0 ? 1 : 0;
+        }
+    }
+    std::printf(
+        "master:depth=%d with tables of %d balls against it without: %d games, won %d "
+        "drawn %d lost %d unfinished %d\n",
+        depth, tables.MaxBalls(), played, won, drawn, lost, unfinished);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string player = "master:depth=6";
+    std::string tablesFolder;
+    int32_t depth = 6;
     int32_t games = 200;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
@@ -48,8 +110,14 @@ int main(int argc, char** argv) {
             player = argv[i + 1];
         } else if (name == "--games") {
             games = std::atoi(argv[i + 1]);
+        } else if (name == "--tables") {
+            tablesFolder = argv[i + 1];
+        } else if (name == "--depth") {
+            depth = std::atoi(argv[i + 1]);
         } else {
-            std::fprintf(stderr, "usage: talvoro-tables-reach [--player P] [--games N]\n");
+            std::fprintf(stderr,
+                         "usage: talvoro-tables-reach [--player P] [--games N]\n"
+                         "       talvoro-tables-reach --tables FOLDER [--depth D] [--games N]\n");
             return 2;
         }
     }
@@ -58,6 +126,9 @@ int main(int argc, char** argv) {
     if (!ReadOpenings(TALVORO_MATCH_OPENINGS, openings, error)) {
         std::fprintf(stderr, "talvoro-tables-reach: %s\n", error.c_str());
         return 1;
+    }
+    if (!tablesFolder.empty()) {
+        return PlayWithTables(tablesFolder, depth, games, openings);
     }
     auto first = MakePlayer(player, 1, 100, error);
     auto second = first ? MakePlayer(player, 2, 100, error) : nullptr;
