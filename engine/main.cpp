@@ -49,8 +49,9 @@ int main() {
     };
     TEngineSession session({}, write);
     // The tables the window built, when there are any; quietly none else.
+    std::error_code unreadable;
     if (const std::string folder = DefaultTablesFolder();
-        !folder.empty() && std::filesystem::is_directory(folder)) {
+        !folder.empty() && std::filesystem::is_directory(folder, unreadable)) {
         for (const std::string& answer : LoadTables(folder, session)) {
             if (answer.rfind("error ", 0) == 0) {
                 write(answer);
