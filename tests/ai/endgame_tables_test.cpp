@@ -336,19 +336,21 @@ TEST_F(EndgameFiles, AStoppedBuildGoesOnFromTheLayersWritten) {
     EXPECT_EQ(second.Layer(4), SmallTables(4).Layer(4));
 }
 
+// On one worker, against the tables built on two: the values are exact,
+// whatever order the threads settle them in.
 TEST(EndgameBuild, OnAThreadOfItsOwn) {
     TEndgameBuildThread build;
     std::atomic<int32_t> finished{0};
     TBuildOptions options;
-    options.MaxBalls = 3;
-    options.Threads = 2;
+    options.MaxBalls = 4;
+    options.Threads = 1;
     build.Start(options, [&](const TBuildReport& report) {
         finished.store(report.Result == EBuildResult::Done ? 1 : 2);
     });
     build.Wait();
     EXPECT_EQ(finished.load(), 1);
-    ASSERT_EQ(build.Tables().MaxBalls(), 3);
-    EXPECT_EQ(build.Tables().Layer(3), SmallTables(3).Layer(3));
+    ASSERT_EQ(build.Tables().MaxBalls(), 4);
+    EXPECT_EQ(build.Tables().Layer(4), SmallTables(4).Layer(4));
 }
 
 }  // namespace
