@@ -8,9 +8,6 @@
 namespace {
 
 constexpr uint32_t kNoChild = UINT32_MAX;
-// A move within the layer that empties the mover's row: with the
-// opponent's base at 81 (the mover's base value 0) it draws at once.
-constexpr uint32_t kEmptiesOwnRow = 1U << 31;
 constexpr uint8_t kNoLoss = 0xFF;    // an exit draws or wins: the entry is no loss
 constexpr uint8_t kGameOver = 0xFF;  // as an entry's exit win: the game ended before it
 constexpr int32_t kChildSlots = kRowCells;
@@ -139,14 +136,25 @@ void TLayerSolver::LookAtMoves(uint64_t board) {
         }
     }
     int32_t slot = 0;
-    auto stayInLayer = [&](TGameState child) {
-        const bool emptied = NonEmptyCells(child, 1) == 0;
+    // A move that takes no ball keeps the bases, and may still end the
+    // game at some of them (a base of 81 and a row left empty): there it is
+    // an exit, and the position it leaves is one of the layer's that ended.
+    auto stayInLayer = [&](TGameState child, bool played) {
         child.ToMove = 2;
-        const TLayerPlace place = PlaceInLayer(shape_, FromPlayerOne(child));
-        slots[slot++] = static_cast<uint32_t>(place.Board) | (emptied ? kEmptiesOwnRow : 0);
+        for (int32_t baseValue = 0; played && baseValue < values_; ++baseValue) {
+            const uint64_t entry = Entry(board, baseValue);
+            TGameState after = child;
+            after.Bases[1] += baseValue;
+            after.Bases[2] -= baseValue;
+            if (const int32_t result = StateGameResult(after);
+                result != 0 && exitWin_[entry] != kGameOver) {
+                FoldExit(entry, 0, result);
+            }
+        }
+        slots[slot++] = static_cast<uint32_t>(PlaceInLayer(shape_, FromPlayerOne(child)).Board);
     };
     if (NonEmptyCells(state, 1) == 0) {
-        stayInLayer(state);  // a pass: the board as it is, the other to move
+        stayInLayer(state, false);  // a pass: the board as it is, the other to move
         return;
     }
     for (int32_t number = 1; number <= kRowCells; ++number) {
@@ -157,7 +165,7 @@ void TLayerSolver::LookAtMoves(uint64_t board) {
         PlayStateMove(child, number);
         const int32_t left = BallsOnBoard(child);
         if (left == balls_) {
-            stayInLayer(child);
+            stayInLayer(child, true);
             continue;
         }
         for (int32_t baseValue = 0; baseValue < values_; ++baseValue) {
@@ -195,12 +203,11 @@ bool TLayerSolver::SettleBoard(uint64_t board, int32_t pass) {
         // rest of the mover's range.
         const int32_t theirBase = balls_ - baseValue;
         for (int32_t s = 0; s < kChildSlots && slots[s] != kNoChild; ++s) {
-            if ((slots[s] & kEmptiesOwnRow) != 0 && baseValue == 0) {
-                mayLose = false;  // the opponent's 81 with the mover's row empty: a draw
-                continue;
+            const uint64_t child = Entry(slots[s], theirBase);
+            if (exitWin_[child] == kGameOver) {
+                continue;  // the move ended the game: an exit, counted already
             }
-            const uint64_t child = slots[s] & ~kEmptiesOwnRow;
-            const uint8_t theirs = value_[Entry(child, theirBase)].load(std::memory_order_relaxed);
+            const uint8_t theirs = value_[child].load(std::memory_order_relaxed);
             const ETableOutcome outcome = TableOutcome(theirs);
             if (outcome == ETableOutcome::Draw) {
                 mayLose = false;

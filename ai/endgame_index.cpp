@@ -132,7 +132,7 @@ TGameState FromPlayerOne(const TGameState& state) {
     if (state.ToMove == 1) {
         return state;
     }
-    TGameState mirror;
+    TGameState mirror = state;  // whatever else the position holds stays
     for (int32_t number = 1; number <= kRowCells; ++number) {
         mirror.Cells[PlayerPit[1][number]] = state.Cells[PlayerPit[2][number]];
         mirror.Cells[PlayerPit[2][number]] = state.Cells[PlayerPit[1][number]];
