@@ -69,12 +69,12 @@ struct TAnalysisLimits {
     // Searches this many half-moves in full, whatever the time, and gives
     // the same analysis every time.
     int32_t Depth = 0;
+    // Endgame tables the masters probe, which must outlive the analysis; none: the search alone.
+    const TEndgameTables* Tables = nullptr;
     // Worker threads, each with a master of its own; 0 for one a core.
     int32_t Threads = 0;
     // The transposition table of each worker's master.
     int32_t TableMegabytes = 32;
-    // Endgame tables the masters probe, which must outlive the analysis; none: the search alone.
-    const TEndgameTables* Tables = nullptr;
 };
 
 // The analysis of the moves of a game, one entry a move from the first on,

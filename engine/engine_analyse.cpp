@@ -79,11 +79,11 @@ std::vector<std::string> Analyse(std::string_view line, const TEngineSession& se
     const std::vector<std::string_view> words = Words(line);
     const TEngineBounds& bounds = session.Bounds();
     TAnalysisLimits limits;
+    const std::shared_ptr<const TEndgameTables> tables = session.Tables();
+    limits.Tables = tables.get();
     // Each worker's master has the table and the threads the options set.
     limits.TableMegabytes = static_cast<int32_t>(session.TableMegabytes());
     limits.Threads = session.Threads();
-    const std::shared_ptr<const TEndgameTables> tables = session.Tables();
-    limits.Tables = tables.get();
     const bool timed = words.size() == 3 && words[1] == "movetime";
     if (words.size() != 3 || (!timed && words[1] != "depth")) {
         return {"error analyse needs movetime <ms> or depth <n>"};

@@ -282,13 +282,6 @@ std::vector<std::string> Show(const TEngineSession& session) {
             std::string("tomove ") + (state.ToMove == 1 ? "white" : "black")};
 }
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // `uci`: the program's name and options, closed by `uciok`.
 std::vector<std::string> Identify(const TEngineSession& session) {
     const TEngineBounds& bounds = session.Bounds();
@@ -304,18 +297,13 @@ std::vector<std::string> Identify(const TEngineSession& session) {
 }
 
 // `setoption name <Threads|Hash|MultiPV> value <n>`; names in any case.
-// `setoption name EndgameTables value <folder>`: the folder is the rest of
-// the line, spaces and all.
-std::vector<std::string> SetOption(std::string_view line, const std::vector<TToken>& tokens,
-                                   TEngineSession& session) {
-    if (tokens.size() >= 5 && tokens[1].Text == "name" && tokens[3].Text == "value" &&
-        LowerCase(tokens[2].Text) == "endgametables") {
-        return LoadTables(line.substr(tokens[4].Begin), session);
-    }
+std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSession& session) {
     if (tokens.size() != 5 || tokens[1].Text != "name" || tokens[3].Text != "value") {
         return Error("setoption needs: name <Threads|Hash|MultiPV> value <n>");
     }
-    const std::string name = LowerCase(tokens[2].Text);
+    std::string name(tokens[2].Text);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const TEngineBounds& bounds = session.Bounds();
     const int64_t highest = name == "threads"   ? bounds.MaxThreads
                             : name == "hash"    ? static_cast<int64_t>(bounds.MaxTableMegabytes)
@@ -338,6 +326,20 @@ std::vector<std::string> SetOption(std::string_view line, const std::vector<TTok
         session.SetMultiPv(static_cast<int32_t>(*value));
     }
     return {};
+}
+
+// `setoption name EndgameTables value <folder>`: the folder is the rest of
+// the line, spaces and all. Empty when the line sets another option.
+std::optional<std::vector<std::string>> SetTablesOption(std::string_view line,
+                                                        const std::vector<TToken>& tokens,
+                                                        TEngineSession& session) {
+    std::string name(tokens.size() >= 5 ? tokens[2].Text : std::string_view());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name != "endgametables" || tokens[1].Text != "name" || tokens[3].Text != "value") {
+        return std::nullopt;
+    }
+    return LoadTables(line.substr(tokens[4].Begin), session);
 }
 
 }  // namespace
@@ -374,7 +376,10 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
         return Identify(session);
     }
     if (command == "setoption") {
-        return SetOption(line, tokens, session);
+        if (auto answer = SetTablesOption(line, tokens, session)) {
+            return *answer;
+        }
+        return SetOption(tokens, session);
     }
     if (command == "ucinewgame" && alone) {
         session.Master().Clear();
