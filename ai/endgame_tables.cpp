@@ -7,7 +7,27 @@ void TEndgameTables::AddLayer(std::vector<uint8_t> values) {
     layers_.push_back(std::move(values));
 }
 
+namespace {
+
+// The tables index the board, the bases, the tuz entries and the side to
+// move of a game by the program's own rules. A position that holds
+// anything more at other than its default (a game by other rules) is no
+// position of theirs.
+bool HoldsOnlyWhatTablesIndex(const TGameState& state) {
+    TGameState indexed;
+    std::copy(state.Cells, state.Cells + kBoardCells + 1, indexed.Cells);
+    std::copy(state.Bases, state.Bases + 3, indexed.Bases);
+    std::copy(state.Tuz, state.Tuz + 3, indexed.Tuz);
+    indexed.ToMove = state.ToMove;
+    return indexed == state;
+}
+
+}  // namespace
+
 std::optional<uint8_t> TEndgameTables::ValueOf(const TGameState& state) const {
+    if (!HoldsOnlyWhatTablesIndex(state)) {
+        return std::nullopt;
+    }
     const int32_t balls = BallsOnBoard(state);
     if (balls < 1 || balls > MaxBalls() || StateGameResult(state) != 0 ||
         state.Bases[1] + state.Bases[2] + balls != kTotalBalls) {
