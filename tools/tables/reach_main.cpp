@@ -4,9 +4,10 @@
 // for each number of balls, the positions a player moved in with at most
 // that many balls on the board, and the games that had one.
 //
-// With --tables FOLDER it plays instead the master at a fixed depth that
-// probes the tables against the same master without them, and says how
-// the games went.
+// With --tables FOLDER it plays instead the master at a fixed depth (or
+// --time MS a move) that probes the tables against the same master
+// without them, and says how the games went; --skip K leaves out the
+// first K openings, so that two runs share a match.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -42,12 +43,12 @@ void Count(const TGameOutcome& outcome, std::vector<TReach>& reach) {
     }
 }
 
-// The master at a fixed depth, with or without tables.
+// The master at a fixed depth or time, with or without tables.
 class TDepthMaster : public TMatchPlayer {
 public:
-    TDepthMaster(int32_t depth, const TEndgameTables* tables) : tables_(tables) {
-        limits_.TimeMs = TMasterLimits::kNoTimeLimit;
-        limits_.MaxDepth = depth;
+    TDepthMaster(int32_t depth, int64_t timeMs, const TEndgameTables* tables) : tables_(tables) {
+        limits_.TimeMs = timeMs > 0 ? timeMs : TMasterLimits::kNoTimeLimit;
+        limits_.MaxDepth = timeMs > 0 ? 0 : depth;
         limits_.Tables = tables;
     }
     void NewGame() override { master_.Clear(); }
@@ -67,18 +68,18 @@ private:
 };
 
 // The master with the tables against the same master without them.
-int PlayWithTables(const std::string& folder, int32_t depth, int32_t games,
-                   const std::vector<TOpening>& openings) {
+int PlayWithTables(const std::string& folder, int32_t depth, int64_t timeMs, int32_t games,
+                   std::size_t skip, const std::vector<TOpening>& openings) {
     TEndgameTables tables;
     const TEndgameTables::TLoadReport report = tables.Load(folder);
     if (report.Error != ELayerFileError::None || tables.MaxBalls() == 0) {
         std::fprintf(stderr, "talvoro-tables-reach: no tables in %s\n", folder.c_str());
         return 1;
     }
-    TDepthMaster probing(depth, &tables);
-    TDepthMaster plain(depth, nullptr);
+    TDepthMaster probing(depth, timeMs, &tables);
+    TDepthMaster plain(depth, timeMs, nullptr);
     int32_t won = 0, drawn = 0, lost = 0, unfinished = 0, played = 0;
-    for (std::size_t i = 0; played < games && i < openings.size(); ++i) {
+    for (std::size_t i = skip; played < games && i < openings.size(); ++i) {
         for (int32_t colours = 0; colours < 2 && played < games; ++colours, ++played) {
             const int32_t tablesSide = colours == 0 ? 1 : 2;
             const TGameOutcome outcome = colours == 0
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     std::string player = "master:depth=6";
     std::string tablesFolder;
     int32_t depth = 6;
+    int64_t timeMs = 0;
+    std::size_t skip = 0;
     int32_t games = 200;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
@@ -114,10 +117,16 @@ int main(int argc, char** argv) {
             tablesFolder = argv[i + 1];
         } else if (name == "--depth") {
             depth = std::atoi(argv[i + 1]);
+        } else if (name == "--time") {
+            timeMs = std::atoll(argv[i + 1]);
+        } else if (name == "--skip") {
+            skip = static_cast<std::size_t>(std::max(0, std::atoi(argv[i + 1])));
         } else {
-            std::fprintf(stderr,
-                         "usage: talvoro-tables-reach [--player P] [--games N]\n"
-                         "       talvoro-tables-reach --tables FOLDER [--depth D] [--games N]\n");
+            std::fprintf(
+                stderr,
+                "usage: talvoro-tables-reach [--player P] [--games N]\n"
+                "       talvoro-tables-reach --tables FOLDER [--depth D | --time MS] [--games N]"
+                " [--skip K]\n");
             return 2;
         }
     }
@@ -128,7 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!tablesFolder.empty()) {
-        return PlayWithTables(tablesFolder, depth, games, openings);
+        return PlayWithTables(tablesFolder, depth, timeMs, games, skip, openings);
     }
     auto first = MakePlayer(player, 1, 100, error);
     auto second = first ? MakePlayer(player, 2, 100, error) : nullptr;
