@@ -91,10 +91,12 @@ int PlayWithTables(const std::string& folder, int32_t depth, int64_t timeMs, int
             unfinished += outcome.Result == 0 ? 1 : 0;
         }
     }
+    const std::string master = timeMs > 0 ? "master:time=" + std::to_string(timeMs)
+                                          : "master:depth=" + std::to_string(depth);
     std::printf(
-        "master:depth=%d with tables of %d balls against it without: %d games, won %d "
-        "drawn %d lost %d unfinished %d\n",
-        depth, tables.MaxBalls(), played, won, drawn, lost, unfinished);
+        "%s with tables of %d balls against it without: %d games, won %d drawn %d lost %d "
+        "unfinished %d\n",
+        master.c_str(), tables.MaxBalls(), played, won, drawn, lost, unfinished);
     return 0;
 }
 
