@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "endgame_tables.h"
 #include "game_replay.h"
 
 namespace {
@@ -150,6 +151,9 @@ void TGameAnalyser::Analyse(TMaster& master, TJob& job) {
     }
     const TScore before = Search(master, job.Position, job.Earlier, limits_.Depth);
     TMoveAnalysis& found = job.Found;
+    if (limits_.Tables != nullptr) {
+        job.Table = limits_.Tables->Probe(job.Position);
+    }
     found.Before = before.Score;
     found.Best = before.Best;
     if (job.Played == 0) {
@@ -183,6 +187,7 @@ TGameAnalyser::TScore TGameAnalyser::Search(TMaster& master, TGameState position
     }
     TMasterLimits limits;
     limits.Stop = &stop_;
+    limits.Tables = limits_.Tables;
     if (depth > 0) {
         limits.TimeMs = TMasterLimits::kNoTimeLimit;
         limits.MaxDepth = depth;
@@ -210,6 +215,9 @@ std::optional<TGameAnalysis> TGameAnalyser::Result() const {
     TGameAnalysis analysis;
     for (const TJob& job : jobs_) {
         analysis.Moves.push_back(job.Found);
+        if (limits_.Tables != nullptr) {
+            analysis.Tables.push_back(job.Table);
+        }
     }
     return analysis;
 }

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "endgame_value.h"
 #include "game_state.h"
 #include "master.h"
 #include "move_record.h"
@@ -60,12 +61,16 @@ EMoveMark MarkOf(int32_t before, int32_t after, int32_t best, int32_t played);
 bool IsWonScore(int32_t score);
 bool IsLostScore(int32_t score);
 
+class TEndgameTables;
+
 struct TAnalysisLimits {
     // Thinking time for each position; ignored when Depth is set.
     int64_t TimeMs = 100;
     // Searches this many half-moves in full, whatever the time, and gives
     // the same analysis every time.
     int32_t Depth = 0;
+    // Endgame tables the masters probe, which must outlive the analysis; none: the search alone.
+    const TEndgameTables* Tables = nullptr;
     // Worker threads, each with a master of its own; 0 for one a core.
     int32_t Threads = 0;
     // The transposition table of each worker's master.
@@ -78,6 +83,11 @@ struct TAnalysisLimits {
 // up to the end of the game by the rules.
 struct TGameAnalysis {
     std::vector<TMoveAnalysis> Moves;
+    // With endgame tables, what they say of the position before each move,
+    // from the mover's side, where they hold it (game/table_verdict.h words
+    // it); empty without tables. Not written into the record: the tables
+    // say it again.
+    std::vector<std::optional<TTableProbe>> Tables;
 };
 
 // The analysis running on worker threads. The constructor starts them;
@@ -118,6 +128,7 @@ private:
         std::vector<TGameState> Earlier;  // the game's positions before it
         int32_t Played = 0;               // the cell played, 0 for a pass
         TMoveAnalysis Found;
+        std::optional<TTableProbe> Table;
     };
     struct TScore {
         int32_t Score = 0;  // from the side to move

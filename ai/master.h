@@ -17,6 +17,7 @@
 #include "game_state.h"
 #include "master_eval.h"
 
+class TEndgameTables;
 class TTranspositionTable;
 
 struct TMasterLimits {
@@ -45,6 +46,9 @@ struct TMasterLimits {
     // The best this many root moves are searched to their exact scores and
     // reported in TSearchInfo::Lines; 1 is the quickest.
     int32_t MultiPv = 1;
+    // Endgame tables: a position they hold is scored exactly, as a won,
+    // lost or drawn game, and not searched further. None: the search alone.
+    const TEndgameTables* Tables = nullptr;
 
     static constexpr int64_t kNoTimeLimit = INT64_MAX;
 };
@@ -68,6 +72,7 @@ struct TSearchInfo {
     // The best MultiPv root moves, best first (only BestMove's when the
     // iteration was not finished).
     std::vector<TRootLine> Lines;
+    int64_t TableHits = 0;  // positions the endgame tables scored, of the main search
 };
 
 class TMaster {

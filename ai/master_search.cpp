@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "endgame_score.h"
+#include "endgame_tables.h"
 #include "game_state.h"
 #include "natural_move.h"
 #include "zobrist.h"
@@ -171,6 +173,21 @@ bool TMasterSearch::IsRepeated(uint64_t key, int32_t baseSum) const {
     return false;
 }
 
+bool TMasterSearch::ProbeTables(const TGameState& state, int32_t ply, int32_t& score) {
+    // The balls on the board follow from the bases: most positions are
+    // told from the tables' ones without counting a cell.
+    if (kTotalBalls - BaseSum(state) > limits_.Tables->MaxBalls()) {
+        return false;
+    }
+    const std::optional<TTableProbe> probe = limits_.Tables->Probe(state);
+    if (!probe) {
+        return false;
+    }
+    ++tableHits_;
+    score = TableScore(*probe, ply);
+    return true;
+}
+
 int32_t TMasterSearch::MakeChildren(const TGameState& state, int32_t skip, int32_t depth,
                                     int32_t ply, TChild* children) const {
     const int32_t mover = state.ToMove;
@@ -274,6 +291,9 @@ int32_t TMasterSearch::Negamax(const TGameState& state, uint64_t key, int32_t de
     }
     if (IsRepeated(key, BaseSum(state))) {
         return 0;
+    }
+    if (int32_t exact = 0; limits_.Tables != nullptr && ProbeTables(state, ply, exact)) {
+        return exact;
     }
     selDepth_ = std::max(selDepth_, ply);
     if (depth <= 0) {
@@ -624,6 +644,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         info.BestMove = best.Number;
         info.SelDepth = std::max(selDepth_, depth);
         info.Nodes = TotalNodes();
+        info.TableHits = tableHits_;
         info.ElapsedMs = MillisecondsSince(started_);
         const std::size_t lines = std::min<std::size_t>(
             static_cast<std::size_t>(std::max(limits_.MultiPv, 1)), moves.size());
@@ -662,6 +683,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
         info.BestMove = SetTrap(root, info.Depth, info.Score, info.BestMove);
     }
     info.Nodes = TotalNodes();
+    info.TableHits = tableHits_;
     info.ElapsedMs = MillisecondsSince(started_);
     return info.BestMove;
 }

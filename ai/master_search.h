@@ -75,6 +75,8 @@ private:
     std::vector<int32_t> PrincipalVariation(const TGameState& root, int32_t first,
                                             int32_t longest) const;
     bool IsRepeated(uint64_t key, int32_t baseSum) const;
+    // The exact score of a position the endgame tables hold; false for any other.
+    bool ProbeTables(const TGameState& state, int32_t ply, int32_t& score);
     int32_t Negamax(const TGameState& state, uint64_t key, int32_t depth, int32_t alpha,
                     int32_t beta, int32_t ply);
     int32_t SearchChild(const TGameState& child, int32_t mover, int32_t depth, int32_t alpha,
@@ -120,6 +122,7 @@ private:
     int32_t history_[3][10] = {};
     int32_t killers_[kMaxPly][2] = {};  // quiet moves that refuted at each ply
     int64_t nodes_ = 0;
+    int64_t tableHits_ = 0;
     bool aborted_ = false;
     bool reduce_ = true;             // late quiet moves searched shallower first
     bool deeperTableScores_ = true;  // a deeper search's stored score ends a node

@@ -1,9 +1,11 @@
 #include "engine_analyse.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "analysis.h"
+#include "endgame_tables.h"
 #include "protocol_number.h"
 
 namespace {
@@ -51,10 +53,34 @@ std::vector<TMoveRecord> GameMoves(const TEngineSession& session) {
 
 }  // namespace
 
+namespace {
+
+// ` table win N`, ` table loss N`, ` table draw` for a position before the
+// move that the endgame tables hold; nothing for any other.
+std::string TableWords(const TGameAnalysis& analysis, std::size_t move) {
+    if (move >= analysis.Tables.size() || !analysis.Tables[move]) {
+        return {};
+    }
+    const TTableProbe& probe = *analysis.Tables[move];
+    switch (probe.Outcome) {
+        case ETableOutcome::Win:
+            return " table win " + std::to_string(probe.Plies);
+        case ETableOutcome::Loss:
+            return " table loss " + std::to_string(probe.Plies);
+        case ETableOutcome::Draw:
+            break;
+    }
+    return " table draw";
+}
+
+}  // namespace
+
 std::vector<std::string> Analyse(std::string_view line, const TEngineSession& session) {
     const std::vector<std::string_view> words = Words(line);
     const TEngineBounds& bounds = session.Bounds();
     TAnalysisLimits limits;
+    const std::shared_ptr<const TEndgameTables> tables = session.Tables();
+    limits.Tables = tables.get();
     // Each worker's master has the table and the threads the options set.
     limits.TableMegabytes = static_cast<int32_t>(session.TableMegabytes());
     limits.Threads = session.Threads();
@@ -86,11 +112,12 @@ std::vector<std::string> Analyse(std::string_view line, const TEngineSession& se
     for (std::size_t i = 0; i < analysis->Moves.size(); ++i) {
         const TMoveAnalysis& move = analysis->Moves[i];
         const std::string mark = MarkText(move.Mark);
-        lines.push_back(
-            "move " + std::to_string(i + 1) + " " + (moves[i].Player == 1 ? "white" : "black") +
-            " cell " + std::to_string(moves[i].Balls > 0 ? moves[i].StartNumber : 0) + " best " +
-            std::to_string(move.Best) + " before " + std::to_string(move.Before) + " after " +
-            std::to_string(move.After) + " mark " + (mark.empty() ? "-" : mark));
+        lines.push_back("move " + std::to_string(i + 1) + " " +
+                        (moves[i].Player == 1 ? "white" : "black") + " cell " +
+                        std::to_string(moves[i].Balls > 0 ? moves[i].StartNumber : 0) + " best " +
+                        std::to_string(move.Best) + " before " + std::to_string(move.Before) +
+                        " after " + std::to_string(move.After) + " mark " +
+                        (mark.empty() ? "-" : mark) + TableWords(*analysis, i));
     }
     return lines;
 }

@@ -8,6 +8,7 @@
 
 #include "engine_analyse.h"
 #include "engine_moves.h"
+#include "engine_tables.h"
 #include "game_record.h"
 #include "level_choice.h"
 #include "protocol_number.h"
@@ -173,6 +174,9 @@ std::string InfoLine(const TSearchInfo& info, std::size_t line, bool numbered) {
     for (const int32_t cell : root.Pv) {
         text += " " + std::to_string(cell);
     }
+    if (info.TableHits > 0) {
+        text += " tbhits " + std::to_string(info.TableHits);
+    }
     return text;
 }
 
@@ -201,8 +205,10 @@ std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, bool endless,
     limits.MultiPv = session.MultiPv();
     TMaster& master = session.Master();
     TSearchJob job = [limits, endless, &master, position = session.Position(),
-                      earlier = session.Earlier()](const TSearchContext& context) mutable {
+                      earlier = session.Earlier(),
+                      tables = session.Tables()](const TSearchContext& context) mutable {
         limits.Stop = &context.Stop;
+        limits.Tables = tables.get();
         bool said = false;
         const int32_t cell =
             master.ChooseMove(position, earlier, limits, [&](const TSearchInfo& info) {
@@ -345,6 +351,20 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
     return {};
 }
 
+// `setoption name EndgameTables value <folder>`: the folder is the rest of
+// the line, spaces and all. Empty when the line sets another option.
+std::optional<std::vector<std::string>> SetTablesOption(std::string_view line,
+                                                        const std::vector<TToken>& tokens,
+                                                        TEngineSession& session) {
+    std::string name(tokens.size() >= 5 ? tokens[2].Text : std::string_view());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name != "endgametables" || tokens[1].Text != "name" || tokens[3].Text != "value") {
+        return std::nullopt;
+    }
+    return LoadTables(line.substr(tokens[4].Begin), session);
+}
+
 }  // namespace
 
 std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& session) {
@@ -379,6 +399,9 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
         return Identify(session);
     }
     if (command == "setoption") {
+        if (auto answer = SetTablesOption(line, tokens, session)) {
+            return *answer;
+        }
         return SetOption(tokens, session);
     }
     if (command == "ucinewgame" && alone) {

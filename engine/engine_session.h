@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "endgame_tables.h"
 #include "game_state.h"
 #include "master.h"
 
@@ -69,6 +70,10 @@ public:
     // The master, made at its first use and again after the table's size
     // changed: its table is large.
     TMaster& Master();
+    // The endgame tables the searches probe: none until loaded. A search
+    // keeps the tables it began with, whatever is loaded meanwhile.
+    std::shared_ptr<const TEndgameTables> Tables() const { return tables_; }
+    void SetTables(std::shared_ptr<const TEndgameTables> tables) { tables_ = std::move(tables); }
 
     // The options of `setoption`, within the bounds.
     int32_t Threads() const { return threads_; }
@@ -103,6 +108,7 @@ private:
     TGameState position_ = TGameState::Start();
     std::vector<TGameState> earlier_;
     std::unique_ptr<TMaster> master_;
+    std::shared_ptr<const TEndgameTables> tables_;
     int32_t threads_ = 1;
     std::size_t tableMegabytes_ = 64;
     int32_t multiPv_ = 1;

@@ -2,12 +2,14 @@
 // on standard input and output (see engine_protocol.h). The master thinks
 // on a worker thread, so `stop` and `isready` are read while it does.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <string>
 
 #include "engine_protocol.h"
 #include "engine_session.h"
+#include "engine_tables.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ int main() {
         std::cout.flush();
     };
     TEngineSession session({}, write);
+    // The tables the window built, when there are any; quietly none else.
+    std::error_code unreadable;
+    if (const std::string folder = DefaultTablesFolder();
+        !folder.empty() && std::filesystem::is_directory(folder, unreadable)) {
+        for (const std::string& answer : LoadTables(folder, session)) {
+            if (answer.rfind("error ", 0) == 0) {
+                write(answer);
+            }
+        }
+    }
     std::string line;
     while (!session.QuitRequested() && ReadLine(std::cin, line)) {
         for (const std::string& answer : HandleCommand(line, session)) {

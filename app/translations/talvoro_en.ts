@@ -732,6 +732,27 @@ In the file play goes on, and its moves are shown as they were written.</transla
     </message>
 </context>
 <context>
+    <name>TableVerdict</name>
+    <message numerus="yes">
+        <source>выигрыш в %n ход|выигрыш в %n хода|выигрыш в %n ходов</source>
+        <translation>
+            <numerusform>a win in %n move</numerusform>
+            <numerusform>a win in %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ничья при лучшей игре обеих сторон</source>
+        <translation>a draw with best play on both sides</translation>
+    </message>
+    <message numerus="yes">
+        <source>проигрыш в %n ход|проигрыш в %n хода|проигрыш в %n ходов</source>
+        <translation>
+            <numerusform>a loss in %n move</numerusform>
+            <numerusform>a loss in %n moves</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
     <message>
         <source>игра окончена</source>

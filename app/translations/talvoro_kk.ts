@@ -732,6 +732,27 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     </message>
 </context>
 <context>
+    <name>TableVerdict</name>
+    <message numerus="yes">
+        <source>выигрыш в %n ход|выигрыш в %n хода|выигрыш в %n ходов</source>
+        <translation>
+            <numerusform>%n жүрісте жеңіс</numerusform>
+            <numerusform>%n жүрісте жеңіс</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ничья при лучшей игре обеих сторон</source>
+        <translation>екі жақ та ең жақсы ойнаса, тең ойын</translation>
+    </message>
+    <message numerus="yes">
+        <source>проигрыш в %n ход|проигрыш в %n хода|проигрыш в %n ходов</source>
+        <translation>
+            <numerusform>%n жүрісте жеңіліс</numerusform>
+            <numerusform>%n жүрісте жеңіліс</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
     <message>
         <source>игра окончена</source>
