@@ -72,6 +72,7 @@ void TForm1::FinishAnalysis(int32_t serial) {
     const std::unique_ptr<TAnalysisJob> job = std::move(analysing_);
     if (std::optional<TGameAnalysis> result = job->Result()) {
         analysed_ = TAnalysedGame{job->Moves(), std::move(*result)};
+        KeepGame();  // the analysis is kept with the game
     }
     PresentGame();
     UpdatePondering();

@@ -185,7 +185,9 @@ void TForm1::KeepGame() {
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     TText why;
-    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday(), TranslatedSource), why)) {
+    const TAnalysedGame* analysed = analysed_ ? &*analysed_ : nullptr;
+    if (!WriteRecordFile(path, KeptGameText(game_, RecordDateToday(), TranslatedSource, analysed),
+                         why)) {
         // The game goes on; the person is told once a run.
         qWarning("The game could not be kept: %s", qUtf8Printable(why()));
         if (!keepFailureSaid_) {
@@ -214,6 +216,7 @@ bool TForm1::RestoreKeptGame(TText& why) {
         why = [refusal] { return Translated(refusal); };
         return false;
     }
+    analysed_ = KeptAnalysis(text, game_);
     RememberChoice(QStringLiteral("level"), QString::fromStdString(LevelTag(game_.Level())));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "clock_record.h"
 #include "fallen_flag.h"
+#include "game_analysis.h"
 #include "record_rules.h"
 
 namespace {
@@ -199,11 +200,14 @@ bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& /*why*/) {
     return true;
 }
 
-std::string KeptGameText(const TGame& game, const std::string& today,
-                         const TTranslation& language) {
+std::string KeptGameText(const TGame& game, const std::string& today, const TTranslation& language,
+                         const TAnalysedGame* analysed) {
     TGameRecord record = RecordOf(game, today, language);
     std::vector<TMoveRecord> moves = game.FiledMoves();
     CutAtTheEnd(game, record, moves);
+    if (analysed != nullptr) {
+        AddAnalysisComments(game, *analysed, record);
+    }
     record.SetTag(kPlayTag, game.PlayComputer() ? "computer" : "people");
     record.SetTag(kLevelTag, LevelTag(game.Level()));
     // The turn follows from the moves; it is written for readers of the
@@ -267,4 +271,13 @@ bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why) {
         game.SetLevel(level);
     }
     return true;
+}
+
+std::optional<TAnalysedGame> KeptAnalysis(const std::string& text, const TGame& game) {
+    std::vector<TGameRecord> records;
+    TRecordError error;
+    if (!ReadGameRecords(text, records, error) || records.size() != 1) {
+        return std::nullopt;
+    }
+    return AnalysisInRecord(records.front(), game);
 }

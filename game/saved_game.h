@@ -4,10 +4,13 @@
 // was at the next start.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game.h"
 #include "game_record.h"
+
+struct TAnalysedGame;  // game_analysis.h
 
 // The game as a record: the opened game's tags, or new ones naming the
 // players in `language` ("Вы", "Компьютер (уровень 3)", "Игрок №1" in
@@ -33,10 +36,15 @@ bool LoadRecord(const TGameRecord& record, TGame& game, TMessage& why);
 // with its mover and the cell it named. A game that went on after the
 // rules ended it is kept up to that end: the kept game holds only what
 // this program plays.
+// With `analysed`, the analysis of its moves goes along as the comments a
+// saved game has, so that it comes back with the game.
 std::string KeptGameText(const TGame& game, const std::string& today,
-                         const TTranslation& language = SourceLanguage);
+                         const TTranslation& language = SourceLanguage,
+                         const TAnalysedGame* analysed = nullptr);
 
 // Puts the kept game of `text` in `game`, with the way of play and the
 // level it was kept with. False, with `why`, for a text this program did
 // not keep; `game` is then left as it was.
 bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why);
+// The analysis kept with the game of `text`, restored in `game`.
+std::optional<TAnalysedGame> KeptAnalysis(const std::string& text, const TGame& game);

@@ -76,6 +76,21 @@ TEST(GameAnalysis, SavedAsCommentsAndOpenedAgain) {
     EXPECT_EQ(AnalysedMoveCount(opened, *read), opened.Moves());
 }
 
+// The kept game carries its analysis through a restart.
+TEST(GameAnalysis, KeptWithTheGame) {
+    TGame game;
+    Play(game, {8, 8, 2, 9, 2, 1});
+    const TAnalysedGame analysed = MadeUpAnalysis(game);
+    const std::string kept = KeptGameText(game, kAnalysisDate, SourceLanguage, &analysed);
+    TGame restored;
+    TMessage why;
+    ASSERT_TRUE(RestoreKeptGame(kept, restored, why)) << why;
+    const std::optional<TAnalysedGame> read = KeptAnalysis(kept, restored);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Analysis.Moves, analysed.Analysis.Moves);
+    EXPECT_FALSE(KeptAnalysis(KeptGameText(game, kAnalysisDate), restored));
+}
+
 // Where one player moved twice in a row the record holds the other one's
 // pass in between; each comment still follows its own move.
 TEST(GameAnalysis, CommentsFollowTheirMovesAcrossAPassTheRecordAdds) {
