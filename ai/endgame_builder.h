@@ -71,6 +71,7 @@ public:
     bool Running() const { return thread_.joinable(); }
     // The tables built, for after Wait.
     const TEndgameTables& Tables() const { return tables_; }
+    TEndgameTables TakeTables() { return std::move(tables_); }
 
 private:
     std::atomic<bool> stop_{false};

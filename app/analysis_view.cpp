@@ -42,6 +42,8 @@ void TForm1::AnalyseClick() {
     limits.TimeMs = std::max(MoveTimeMs / kPositionTimeShare, kLeastPositionMs);
     limits.Depth = AnalysisDepth;
     limits.Rules = game_.Rules();
+    analysisTables_ = tables_->Tables();
+    limits.Tables = analysisTables_.get();
     std::vector<TMoveRecord> moves(game_.History().begin() + 1,
                                    game_.History().begin() + game_.MoveTop());
     const int32_t serial = ++analysisSerial_;

@@ -237,10 +237,12 @@ std::optional<int32_t> TForm1::ThinkAsMaster(int32_t side) {
     }
     TMoveSearch search = MasterSearch;
     if (!search) {
-        search = [master = &seats_.Master()](const TGameState& state,
-                                             const std::vector<TGameState>& earlier,
-                                             const TMasterLimits& limits) {
-            return master->ChooseMove(state, earlier, limits);
+        search = [master = &seats_.Master(), tables = tables_->Tables()](
+                     const TGameState& state, const std::vector<TGameState>& earlier,
+                     const TMasterLimits& limits) {
+            TMasterLimits probing = limits;
+            probing.Tables = tables.get();
+            return master->ChooseMove(state, earlier, probing);
         };
     }
     TGameState position = game_.Position();
@@ -278,6 +280,7 @@ TMasterSeatOptions TForm1::MasterOptions() const {
     options.Threads = MasterThreads;
     options.Ponder = ponderOn_;
     options.StandIn = MasterSearch;
+    options.Tables = tables_->Tables();
     return options;
 }
 TMasterSeat* TForm1::SeatedMaster() const {

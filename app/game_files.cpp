@@ -155,6 +155,7 @@ bool TForm1::SaveGameFile(const QString& path) {
 }
 
 void TForm1::RestoreSession() {
+    tables_->LoadInBackground();
     // A run stopped during the computer's reply kept the person's move
     // alone; the computer answers it once the window is up, as it would
     // have, instead of leaving the person no move to make.

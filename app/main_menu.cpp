@@ -93,6 +93,7 @@ void TForm1::BuildMenu() {
     N1->addSeparator();
     AddRulesAndClockMenus(N1);
     AddComputersMenu(N1);
+    mnTables = N1->addAction(QString(), tables_, &TWindowTables::Offer);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
 
@@ -128,6 +129,7 @@ void TForm1::RetranslateMenu() {
     }
     mnComputersEngine->setText(tr("Мастер против программы…"));
     mnComputersStop->setText(tr("Остановить партию компьютеров"));
+    mnTables->setText(tr("Эндшпильные таблицы…"));
     N4->setTitle(tr("Уровень компьютера"));
     BeginnerLevel->setText(tr("Начальный"));
     MiddleLevel->setText(tr("Средний"));

@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent)
     QFont face = font();
     face.setPointSize(8);
     setFont(face);
+    tables_ = new TWindowTables(this);
     BuildMenu();
     FormCreate();
     Form2 = new TForm2(this);

@@ -31,6 +31,7 @@
 #include "turn_driver.h"
 #include "window_keys.h"
 #include "window_seats.h"
+#include "window_tables.h"
 #include "window_title.h"
 
 class QAction;
@@ -177,6 +178,7 @@ public:
     std::vector<QAction*> ClockItems;  // none, 60 min, 20 min, 5 min + 3 s, one's own
     QAction* mnPause = nullptr;
     QAction* mnComputersStop = nullptr;
+    QAction* mnTables = nullptr;  // "Эндшпильные таблицы…"
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
     QAction* HighLevel = nullptr;
@@ -331,6 +333,8 @@ private:
     QMenu* mnClock = nullptr;      // "Часы"
     QLabel* clockLabels_[3] = {};  // by player; [0] unused
     QTimer* clockTimer_ = nullptr;
+    TWindowTables* tables_ = nullptr;  // the endgame tables, owned by the window
+    std::shared_ptr<const TEndgameTables> analysisTables_;  // probed by the running analysis
     TTitleState shownTitle_;  // what the title says, for saying it in another language
 
     // The seats the menu chooses, and the master's tables, made at their

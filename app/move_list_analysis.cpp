@@ -7,7 +7,9 @@
 #include "analysis_labels.h"
 #include "game.h"
 #include "game_analysis.h"
+#include "language.h"
 #include "move_list.h"
+#include "table_verdict.h"
 
 namespace {
 
@@ -79,6 +81,12 @@ void TMoveList::ShowAnalysis(const TGame& game, const TAnalysedGame* analysed) {
             mark = QString::fromLatin1(MarkText(move.Mark));
             score = BallsLabel(ForPlayerOne(move.After, filed.Player));
             tip = MoveAnalysisLabel(move, filed.Balls > 0 ? filed.StartNumber : 0);
+            // Where the endgame tables hold the position, they say how it ends.
+            const auto& tables = analysed->Analysis.Tables;
+            if (static_cast<size_t>(i) < tables.size() && tables[static_cast<size_t>(i)]) {
+                tip +=
+                    QLatin1Char('\n') + Translated(TableVerdict(*tables[static_cast<size_t>(i)]));
+            }
             row->setForeground(2, MarkTextColour(move.Mark));
         }
         row->setText(2, mark);

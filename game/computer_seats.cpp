@@ -46,8 +46,10 @@ void TMasterSeat::Ask(const TSeatTurn& turn, TSeatAnswer answer) {
     TMasterLimits limits;
     limits.TimeMs = options.MoveTimeMs;
     limits.Threads = options.Threads;
+    limits.Tables = options.Tables.get();
     search_.Start(
-        [search = std::move(search), turn, limits](const std::atomic<bool>& stop) {
+        [search = std::move(search), turn, limits,
+         tables = options.Tables](const std::atomic<bool>& stop) {
             TMasterLimits bounded = limits;
             bounded.Stop = &stop;
             try {
@@ -86,6 +88,9 @@ void TMasterSeat::OpponentToMove(const TSeatTurn& turn) {
         TMasterLimits limits;
         limits.TimeMs = kLongestPonderMs;
         limits.Threads = options.Threads;
+        EndPondering();  // joined before the tables it probes may go
+        ponderTables_ = options.Tables;
+        limits.Tables = ponderTables_.get();
         ponder_->Start(turn.Position, turn.Earlier, limits);
     } catch (const std::exception&) {
         EndPondering();

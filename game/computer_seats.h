@@ -44,6 +44,9 @@ struct TMasterSeatOptions {
     int32_t Threads = 1;
     bool Ponder = true;   // thinks on the opponent's time
     TMoveSearch StandIn;  // searches instead of the master when set; never ponders
+    // The endgame tables, when there are any; shared with the search that
+    // probes them, so they outlive it.
+    std::shared_ptr<const TEndgameTables> Tables;
 };
 
 // The master: a search by time on the given cores, thinking on the
@@ -75,5 +78,6 @@ private:
     std::function<TMasterSeatOptions()> options_;
     std::function<TMaster&()> master_;
     std::unique_ptr<TPonder> ponder_;
-    TWorkerSearch search_;  // after the ponder: it is joined first
+    std::shared_ptr<const TEndgameTables> ponderTables_;  // what the pondering probes
+    TWorkerSearch search_;                                // after the ponder: it is joined first
 };

@@ -441,6 +441,10 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
 <context>
     <name>TForm1</name>
     <message>
+        <source>Эндшпильные таблицы…</source>
+        <translation>Endgame tables…</translation>
+    </message>
+    <message>
         <source>20 минут</source>
         <translation>20 minutes</translation>
     </message>
@@ -820,6 +824,77 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>часы ждут их в начале хода</source>
         <translation>the clock waits them out at a move's start</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTables</name>
+    <message>
+        <source>0,15 ГБ</source>
+        <translation>0.15 GB</translation>
+    </message>
+    <message>
+        <source>0,5 ГБ</source>
+        <translation>0.5 GB</translation>
+    </message>
+    <message>
+        <source>1 ГБ</source>
+        <translation>1 GB</translation>
+    </message>
+    <message>
+        <source>1,6 ГБ</source>
+        <translation>1.6 GB</translation>
+    </message>
+    <message>
+        <source>3,2 ГБ</source>
+        <translation>3.2 GB</translation>
+    </message>
+    <message>
+        <source>9 ГБ</source>
+        <translation>9 GB</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Постройка остановлена. Готовые слои сохранены, и её можно продолжить.</source>
+        <translation>The build was stopped. The layers done are kept, and it can be continued.</translation>
+    </message>
+    <message>
+        <source>Сейчас таблицы есть до %1 шаров.</source>
+        <translation>There are tables up to %1 balls now.</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2…</source>
+        <translation>Building layer %1 of %2…</translation>
+    </message>
+    <message>
+        <source>Строятся эндшпильные таблицы…</source>
+        <translation>Building the endgame tables…</translation>
+    </message>
+    <message>
+        <source>Таблиц пока нет.</source>
+        <translation>There are no tables yet.</translation>
+    </message>
+    <message>
+        <source>Таблицы знают точный исход каждой позиции с немногими шарами на доске: в них мастер, подсказка и анализ не ошибаются. %1 Постройку можно прервать и потом продолжить. Построить таблицы:</source>
+        <translation>The tables know the exact outcome of every position with few balls on the board: there the master, the hint and the analysis make no mistake. %1 The build can be stopped and continued later. Build the tables:</translation>
+    </message>
+    <message>
+        <source>Таблицы построены до %1 шаров на доске.</source>
+        <translation>The tables are built up to %1 balls on the board.</translation>
+    </message>
+    <message>
+        <source>Таблицы построить не удалось: %1</source>
+        <translation>The tables could not be built: %1</translation>
+    </message>
+    <message>
+        <source>Эндшпильные таблицы</source>
+        <translation>Endgame tables</translation>
+    </message>
+    <message>
+        <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
+        <translation>up to %1 balls: %2 on disk, %3 of memory, about %4 min</translation>
     </message>
 </context>
 </TS>

@@ -441,6 +441,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Эндшпильные таблицы…</source>
+        <translation>Эндшпиль кестелері…</translation>
+    </message>
+    <message>
         <source>20 минут</source>
         <translation>Әрқайсысына 20 минут</translation>
     </message>
@@ -820,6 +824,77 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>часы ждут их в начале хода</source>
         <translation>сағат жүріс басында оларды күтеді</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowTables</name>
+    <message>
+        <source>0,15 ГБ</source>
+        <translation>0,15 ГБ</translation>
+    </message>
+    <message>
+        <source>0,5 ГБ</source>
+        <translation>0,5 ГБ</translation>
+    </message>
+    <message>
+        <source>1 ГБ</source>
+        <translation>1 ГБ</translation>
+    </message>
+    <message>
+        <source>1,6 ГБ</source>
+        <translation>1,6 ГБ</translation>
+    </message>
+    <message>
+        <source>3,2 ГБ</source>
+        <translation>3,2 ГБ</translation>
+    </message>
+    <message>
+        <source>9 ГБ</source>
+        <translation>9 ГБ</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Тоқтату</translation>
+    </message>
+    <message>
+        <source>Постройка остановлена. Готовые слои сохранены, и её можно продолжить.</source>
+        <translation>Құрастыру тоқтатылды. Дайын қабаттар сақталды, оны кейін жалғастыруға болады.</translation>
+    </message>
+    <message>
+        <source>Сейчас таблицы есть до %1 шаров.</source>
+        <translation>Қазір кестелер %1 құмалаққа дейін бар.</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2…</source>
+        <translation>%2 қабаттың %1-сі құрастырылуда…</translation>
+    </message>
+    <message>
+        <source>Строятся эндшпильные таблицы…</source>
+        <translation>Эндшпиль кестелері құрастырылуда…</translation>
+    </message>
+    <message>
+        <source>Таблиц пока нет.</source>
+        <translation>Әзірге кестелер жоқ.</translation>
+    </message>
+    <message>
+        <source>Таблицы знают точный исход каждой позиции с немногими шарами на доске: в них мастер, подсказка и анализ не ошибаются. %1 Постройку можно прервать и потом продолжить. Построить таблицы:</source>
+        <translation>Кестелер тақтада құмалақ аз әр позицияның нақты нәтижесін біледі: онда шебер, кеңес және талдау қателеспейді. %1 Құрастыруды тоқтатып, кейін жалғастыруға болады. Кестелерді құрастыру:</translation>
+    </message>
+    <message>
+        <source>Таблицы построены до %1 шаров на доске.</source>
+        <translation>Кестелер тақтадағы %1 құмалаққа дейін құрастырылды.</translation>
+    </message>
+    <message>
+        <source>Таблицы построить не удалось: %1</source>
+        <translation>Кестелерді құрастыру мүмкін болмады: %1</translation>
+    </message>
+    <message>
+        <source>Эндшпильные таблицы</source>
+        <translation>Эндшпиль кестелері</translation>
+    </message>
+    <message>
+        <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
+        <translation>%1 құмалаққа дейін: дискіде %2, жадта %3, шамамен %4 мин</translation>
     </message>
 </context>
 </TS>

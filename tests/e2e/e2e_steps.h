@@ -33,7 +33,8 @@ enum : int {
     kRules = 12,
     kClock = 13,
     kComputers = 14,
-    kExit = 15
+    kTables = 15,
+    kExit = 16
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 
