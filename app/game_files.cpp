@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 
+#include "collection_question.h"
 #include "game_list_dialog.h"
 #include "language.h"
 #include "main_window.h"
@@ -138,8 +139,14 @@ bool TForm1::SaveGameFile(const QString& path) {
     if (analysed_) {
         AddAnalysisComments(game_, *analysed_, record);
     }
-    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
-        const QString name = QFileInfo(path).fileName();
+    // A file of several games keeps them all.
+    QString target = path;
+    std::string text;
+    if (!TextToSave(this, target, record, OpenedRecordOf(game_), text)) {
+        return false;
+    }
+    if (!WriteRecordFile(target, text, why)) {
+        const QString name = QFileInfo(target).fileName();
         ShowNotice(this, ProgramTitle, [name, why] {
             return tr("Партию не удалось сохранить в файл «%1».\n%2").arg(name, why());
         });

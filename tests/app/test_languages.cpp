@@ -255,7 +255,7 @@ private slots:
         const QString path = home_.filePath(QStringLiteral("refused.pgn"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[White \"a\"]\n\n1. 87 *\n");
+        file.write("[White \"a\"]\n\n1. 87(12) *\n");
         file.close();
         // A window with no game begun: nothing to ask before opening.
         TForm1 opening;
@@ -270,13 +270,11 @@ private slots:
         QVERIFY(!opening.OpenGameFile(path));
         QCOMPARE(told, (QStringList{
                            QStringLiteral("The game in the file “refused.pgn” cannot be opened.\n"
-                                          "Game 1 (a – ?), move 1: “87” — this move takes 10 "
-                                          "balls, making 10 balls in the base, but the record "
-                                          "has no (10)."),
+                                          "Game 1 (a – ?), move 1: “87(12)” — after this move "
+                                          "the base holds 10 balls, not 12."),
                            QStringLiteral("«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
-                                          "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ "
-                                          "алады, қазанда 10 құмалақ болады, ал жазбада (10) "
-                                          "жоқ."),
+                                          "1-ойын (a – ?), 1-жүріс: «87(12)» — бұл жүрістен "
+                                          "кейін қазанда 10 құмалақ бар, 12 емес."),
                            QStringLiteral("OK")}));
     }
 
@@ -288,7 +286,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
             "[White \"a\"]\n\n1. 87(10) *\n\n[White \"b\"]\n\n1. 87(10) *\n\n"
-            "[White \"c\"]\n\n1. 87 *\n");
+            "[White \"c\"]\n\n1. 87(12) *\n");
         file.close();
         TForm1 form;
         QStringList shown;
@@ -310,12 +308,12 @@ private slots:
         QVERIFY(!form.OpenGameFile(path));
         QCOMPARE(shown,
                  (QStringList{"Результат", "Партии файла, которые прочитать нельзя (1):",
-                              "Партия 3 (c – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе "
-                              "становится 10 шаров, а в записи нет (10).",
+                              "Партия 3 (c – ?), ход 1: «87(12)» — после этого хода в базе 10 "
+                              "шаров, а не 12.",
                               "Ойынды таңдау", "Жүріс саны", "Ашу", "Болдырмау",
                               "Файлдағы оқылмайтын ойындар (1):",
-                              "3-ойын (c – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, "
-                              "қазанда 10 құмалақ болады, ал жазбада (10) жоқ."}));
+                              "3-ойын (c – ?), 1-жүріс: «87(12)» — бұл жүрістен кейін қазанда 10 "
+                              "құмалақ бар, 12 емес."}));
         QVERIFY(fits);
     }
 
@@ -325,17 +323,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("expected");
-        const QString capture = QStringLiteral("[White \"a\"]\n\n1. 87 *\n");
+        const QString capture = QStringLiteral("[White \"a\"]\n\n1. 87(12) *\n");
         QTest::newRow("ru") << "ru" << capture
                             << QStringLiteral(
-                                   "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 "
-                                   "шаров, в базе становится 10 шаров, а в записи нет "
-                                   "(10).");
+                                   "Партия 1 (a – ?), ход 1: «87(12)» — после этого хода "
+                                   "в базе 10 шаров, а не 12.");
         QTest::newRow("en") << "en" << capture
                             << QStringLiteral(
-                                   "Game 1 (a – ?), move 1: “87” — this move takes 10 "
-                                   "balls, making 10 balls in the base, but the record "
-                                   "has no (10).");
+                                   "Game 1 (a – ?), move 1: “87(12)” — after this move "
+                                   "the base holds 10 balls, not 12.");
         QTest::newRow("en, move text alone")
             << "en" << QStringLiteral("1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68 *")
             << QStringLiteral(

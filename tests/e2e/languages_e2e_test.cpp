@@ -177,7 +177,7 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
               "[White \"Айгерим\"]\n[Black \"Ержан\"]\n\n1. 87(10) 87(10) *\n\n"
               "[White \"Дина\"]\n\n1. 87(10) 88 *\n");
     const std::string refused = workDir_ + "/refused.pgn";
-    WriteFile(refused, "[White \"a\"]\n\n1. 87 *\n");
+    WriteFile(refused, "[White \"a\"]\n\n1. 87(12) *\n");
 
     TProgramUnderTest& app = Start({{"TALVORO_DELAY_SCALE", "0.1"}, {"TALVORO_TEXT_FIT", report}},
                                    {"--lang", pass.code});
