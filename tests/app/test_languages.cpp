@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "about_box.h"
 #include "analysis_job.h"
 #include "app_test_support.h"
 #include "base_view.h"
@@ -476,6 +478,58 @@ private slots:
                 pictures << picture;
             }
         }
+    }
+
+    // Qt's own texts (the file dialogs and their question before a file is
+    // written over) come from the system's Qt translations: Russian for
+    // Russian, and for Kazakh too where the system has no Kazakh ones;
+    // English are Qt's own.
+    void qtsOwnTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("translation");  // the file of Qt's texts expected, "" none
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const bool kazakh = QFile::exists(folder + QStringLiteral("/qtbase_kk.qm"));
+        QTest::newRow("ru") << "ru"
+                            << "qtbase_ru";
+        QTest::newRow("kk") << "kk" << (kazakh ? "qtbase_kk" : "qtbase_ru");
+        QTest::newRow("en") << "en"
+                            << "";
+        QTest::newRow("kk, then en") << "en"
+                                     << "";
+    }
+
+    void qtsOwnTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, translation);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(folder + QStringLiteral("/qtbase_ru.qm"))) {
+            QSKIP("the system has no translations of Qt's texts");
+        }
+        if (QByteArray(QTest::currentDataTag()).startsWith("kk,")) {
+            Speak(QStringLiteral("kk"));
+        }
+        Speak(language);
+        QTranslator expected;
+        const bool translated = !translation.isEmpty();
+        QVERIFY(!translated || expected.load(translation, folder));
+        for (const char* source : {"Look in:", "%1 already exists.\nDo you want to replace it?"}) {
+            const QString said = QCoreApplication::translate("QFileDialog", source);
+            QCOMPARE(said, translated ? expected.translate("QFileDialog", source)
+                                      : QString::fromLatin1(source));
+            QVERIFY2(translated != (said == QLatin1String(source)), source);
+        }
+    }
+
+    void theAboutBoxShowsTheVersion() {
+        TForm2 about(nullptr);
+        auto* version = about.findChild<QLabel*>(QStringLiteral("aboutVersion"));
+        QVERIFY(version != nullptr);
+        const QRegularExpression russian(QStringLiteral("^Версия \\d+\\.\\d+"));
+        QVERIFY2(russian.match(version->text()).hasMatch(), qPrintable(version->text()));
+        Speak(QStringLiteral("en"));
+        QVERIFY2(version->text().startsWith(QLatin1String("Version ")),
+                 qPrintable(version->text()));
+        QVERIFY(about.rect().contains(version->geometry()));
     }
 };
 
