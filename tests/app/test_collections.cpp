@@ -15,22 +15,6 @@
 
 namespace {
 
-// Calls `handle` with the modal window once one is up, then stops.
-void OnModal(const std::function<void(QWidget*)>& handle) {
-    auto* timer = new QTimer;
-    timer->setInterval(2);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, handle] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        handle(modal);
-    });
-    timer->start();
-}
-
 TGameRecord Game(int number, const char* white, const char* black, const char* date,
                  const char* result, size_t halfMoves) {
     TGameRecord game;
@@ -97,7 +81,7 @@ private:
 
     // Opens the file's readable game `row` (in the chooser's order) in `form`.
     void OpenRow(TForm1& form, const QString& path, int row) {
-        OnModal([row](QWidget* dialog) {
+        OnNextBox([row](QWidget* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
             list->setCurrentItem(list->topLevelItem(row));
             qobject_cast<QDialog*>(dialog)->accept();
@@ -122,7 +106,7 @@ private slots:
             many.push_back(Game(number, "a", "b", "2024.12.26", "*", 5));
         }
         bool checked = false;
-        OnModal([&checked](QWidget* dialog) {
+        OnNextBox([&checked](QWidget* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
             const QFontMetrics metrics = list->fontMetrics();
             const int margin =
@@ -157,7 +141,7 @@ private slots:
         for (const TOrder& order : orders) {
             int chosen = -2;
             QStringList shown;
-            OnModal([&order, &shown](QWidget* dialog) {
+            OnNextBox([&order, &shown](QWidget* dialog) {
                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
                 list->sortByColumn(order.column, order.order);
                 shown = Column(*list, 0);
@@ -171,7 +155,7 @@ private slots:
         }
         // A click on a header sorts by its column.
         QStringList clicked;
-        OnModal([&clicked](QWidget* dialog) {
+        OnNextBox([&clicked](QWidget* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
             QHeaderView* header = list->header();
             const QPoint moves(header->sectionViewportPosition(4) + 5, header->height() / 2);
@@ -201,7 +185,7 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(int, chosen);
         QStringList shown;
-        OnModal([&search, &shown](QWidget* dialog) {
+        OnNextBox([&search, &shown](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("gameSearch"));
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
             field->insert(search);

@@ -74,23 +74,6 @@ void PlayAndOpenHelp(TForm1& form) {
     form.mnRules->trigger();
 }
 
-// Runs `check` on the modal box that comes up next, then clicks the
-// button that closes it.
-void OnNextBox(const std::function<void(QWidget*)>& check) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        check(box);
-    });
-    timer->start();
-}
-
 QStringList ButtonTexts(QWidget* box) {
     QStringList texts;
     for (QPushButton* button : box->findChildren<QPushButton*>()) {

@@ -55,6 +55,14 @@ bool StartPlaying(QProcess& program, const QString& home, const QString& clicks)
     return said.contains(expected);
 }
 
+// Settings in `home` that remember `language` as chosen in the menu.
+bool Remember(const QString& home, const QString& language) {
+    QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
+    return QDir().mkpath(home + QStringLiteral("/.config/talvoro")) &&
+           settings.open(QIODevice::WriteOnly) &&
+           settings.write("[General]\nlanguage=" + language.toUtf8() + "\n") > 0;
+}
+
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
@@ -136,10 +144,7 @@ private slots:
         QFETCH(QString, err);
         const QString home = dir_.filePath(QStringLiteral("lang-") + QTest::currentDataTag());
         if (!remembered.isEmpty()) {
-            QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/talvoro")));
-            QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write("[General]\nlanguage=" + remembered.toUtf8() + "\n");
+            QVERIFY(Remember(home, remembered));
         }
         QProcess program;
         program.setProcessEnvironment(Environment(home, false));
@@ -180,10 +185,7 @@ private slots:
         QFETCH(QString, begins);
         const QString home = dir_.filePath(QStringLiteral("system-") + QTest::currentDataTag());
         if (!remembered.isEmpty()) {
-            QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/talvoro")));
-            QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write("[General]\nlanguage=" + remembered.toUtf8() + "\n");
+            QVERIFY(Remember(home, remembered));
         }
         QProcess program;
         program.setProcessEnvironment(Environment(home, false, locale));
