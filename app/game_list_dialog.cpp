@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,6 +123,33 @@ void FitHeaders(QTreeWidget& list) {
     }
 }
 
+// The search field has the keys first: the arrows and the page keys typed
+// there move through the list, so that a game is searched and chosen
+// without leaving the keyboard.
+class TSearchKeys : public QObject {
+public:
+    TSearchKeys(QLineEdit& search, QTreeWidget& list) : QObject(&search), list_(list) {
+        search.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            QCoreApplication::sendEvent(&list_, event);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget& list_;
+};
+
 // The games of the file that cannot be read, a line each, and the caption
 // above them.
 struct TRefusedGames {
@@ -211,6 +239,7 @@ int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games,
     search->setClearButtonEnabled(true);
     QObject::connect(search, &QLineEdit::textChanged, list,
                      [list](const QString& text) { Filter(*list, text); });
+    new TSearchKeys(*search, *list);  // owned by the field
 
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
@@ -240,7 +269,7 @@ int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games,
     }
     layout->addWidget(buttons);
     QWidget::setTabOrder(search, list);
-    list->setFocus();
+    search->setFocus();
     new TListTexts(dialog, *list, *search, *open, *cancel, shownRefused);  // owned by the dialog
     dialog.resize(620, refused.empty() ? 360 : 480);
 

@@ -196,6 +196,21 @@ private slots:
         QCOMPARE(shown, numbers);
     }
 
+    // Typed into at once, the search field passes the arrows to the list,
+    // and Return opens the game chosen.
+    void theChooserIsUsedFromTheKeyboard() {
+        bool focused = false;
+        OnNextBox([&focused](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("gameSearch"));
+            focused = field->hasFocus();
+            field->insert(QStringLiteral("Петров"));
+            QTest::keyClick(field, Qt::Key_Down);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QCOMPARE(ChooseGame(nullptr, kGames), 3);
+        QVERIFY(focused);
+    }
+
     void savingIntoAFileOfSeveralGamesKeepsTheOthers_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("kept");  // which text the file holds after it
