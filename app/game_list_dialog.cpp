@@ -123,13 +123,16 @@ void FitHeaders(QTreeWidget& list) {
     }
 }
 
-// The search field has the keys first: the arrows and the page keys typed
+// Typing goes to the search wherever it starts: a character typed in the
+// list moves it to the search field, and the arrows and page keys typed
 // there move through the list, so that a game is searched and chosen
 // without leaving the keyboard.
 class TSearchKeys : public QObject {
 public:
-    TSearchKeys(QLineEdit& search, QTreeWidget& list) : QObject(&search), list_(list) {
+    TSearchKeys(QLineEdit& search, QTreeWidget& list)
+        : QObject(&search), search_(search), list_(list) {
         search.installEventFilter(this);
+        list.installEventFilter(this);
     }
 
 protected:
@@ -137,9 +140,13 @@ protected:
         if (event->type() != QEvent::KeyPress) {
             return QObject::eventFilter(watched, event);
         }
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-            key == Qt::Key_PageDown) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == &list_ && IsTyping(*key)) {
+            search_.setFocus();
+            QCoreApplication::sendEvent(&search_, event);
+            return true;
+        }
+        if (watched == &search_ && IsMove(key->key())) {
             QCoreApplication::sendEvent(&list_, event);
             return true;
         }
@@ -147,6 +154,17 @@ protected:
     }
 
 private:
+    static bool IsTyping(const QKeyEvent& key) {
+        const bool commanded =
+            (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+        return !commanded && !key.text().isEmpty() && key.text().at(0).isPrint();
+    }
+    static bool IsMove(int key) {
+        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+               key == Qt::Key_PageDown;
+    }
+
+    QLineEdit& search_;
     QTreeWidget& list_;
 };
 
@@ -239,7 +257,8 @@ int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games,
     search->setClearButtonEnabled(true);
     QObject::connect(search, &QLineEdit::textChanged, list,
                      [list](const QString& text) { Filter(*list, text); });
-    new TSearchKeys(*search, *list);  // owned by the field
+    new TSearchKeys(*search, *list);     // owned by the search field
+    QWidget::setTabOrder(search, list);  // then the refused games, when there are any
 
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* open = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
@@ -268,8 +287,7 @@ int ChooseGame(QWidget* parent, const std::vector<TGameRecord>& games,
         QWidget::setTabOrder(list, refusals);
     }
     layout->addWidget(buttons);
-    QWidget::setTabOrder(search, list);
-    search->setFocus();
+    list->setFocus();
     new TListTexts(dialog, *list, *search, *open, *cancel, shownRefused);  // owned by the dialog
     dialog.resize(620, refused.empty() ? 360 : 480);
 

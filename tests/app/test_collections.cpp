@@ -196,19 +196,20 @@ private slots:
         QCOMPARE(shown, numbers);
     }
 
-    // Typed into at once, the search field passes the arrows to the list,
-    // and Return opens the game chosen.
+    // Typing in the list goes to the search field, the arrows typed there
+    // move in the list, and Return opens the game chosen.
     void theChooserIsUsedFromTheKeyboard() {
-        bool focused = false;
-        OnNextBox([&focused](QWidget* dialog) {
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("gameSearch"));
-            focused = field->hasFocus();
-            field->insert(QStringLiteral("Петров"));
-            QTest::keyClick(field, Qt::Key_Down);
-            QTest::keyClick(field, Qt::Key_Return);
+        QString searched;
+        OnNextBox([&searched](QWidget* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
+            QVERIFY(list->hasFocus());
+            QTest::keyClicks(list, QStringLiteral("abeke"));
+            searched = dialog->findChild<QLineEdit*>(QStringLiteral("gameSearch"))->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(ChooseGame(nullptr, kGames), 3);
-        QVERIFY(focused);
+        QCOMPARE(searched, QStringLiteral("abeke"));
     }
 
     void savingIntoAFileOfSeveralGamesKeepsTheOthers_data() {

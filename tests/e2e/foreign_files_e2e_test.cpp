@@ -34,8 +34,8 @@ TEST_F(E2eTest, AWindows1251FileOpensByASearchInTheList) {
     Note("Ctrl+O, the file: the list of its games");
     CtrlKey(Dpy(), XK_o, 80);
     ASSERT_TRUE(EnterPath(app, "Открыть партию", path, "Выбор партии"));
-    SleepMs(400);  // drawn, the search field focused
-    Note("the search typed at once, Return");
+    SleepMs(400);  // drawn, the list focused
+    Note("the search typed at once in the list, Return");
     TypeText(Dpy(), "2025");
     SleepMs(200);
     PressChord(Dpy(), {}, XK_Return, 40);
