@@ -13,6 +13,24 @@
 namespace {
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
+
+// The version, in the picture's lower right corner, in the language spoken.
+void SayVersion(QLabel& label) {
+    label.setText(TForm2::tr("Версия %1").arg(QStringLiteral(TALVORO_VERSION)));
+    label.adjustSize();
+    label.move(kPictureWidth - label.width() - 4, kPictureHeight - label.height() - 4);
+}
+
+QLabel* MakeVersionLabel(QWidget* box) {
+    auto* label = new QLabel(box);  // owned by the box
+    label->setObjectName("aboutVersion");
+    // Readable on any part of the picture, and a click goes through to it.
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background: rgba(0, 0, 0, 120); padding: 1px 4px; }"));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SayVersion(*label);
+    return label;
+}
 }  // namespace
 
 TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -22,6 +40,7 @@ TForm2::TForm2(QWidget* mainWindow) : QDialog(mainWindow, Qt::Dialog | Qt::Frame
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kPictureWidth, kPictureHeight);
     Image1->installEventFilter(this);
+    MakeVersionLabel(this)->raise();
 }
 
 // On a high-density screen the double-size picture, drawn at twice the
@@ -96,6 +115,9 @@ void TForm2::changeEvent(QEvent* event) {
         doubledPicture_ = QPixmap();
         if (isVisible()) {
             Image1->setPixmap(PictureFor(devicePixelRatioF()));
+        }
+        if (auto* version = findChild<QLabel*>(QStringLiteral("aboutVersion"))) {
+            SayVersion(*version);
         }
     }
     QDialog::changeEvent(event);

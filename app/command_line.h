@@ -18,10 +18,11 @@ struct TCommandLineAnswer {
 using TCommandLineTranslation = std::function<std::string(const char* source)>;
 
 // The answer, for the program to end with after it, when the arguments ask
-// for the usage (--help, -h) or the version (--version), or name a language
-// that is not one of the program's; nothing otherwise, and the program
-// starts as usual. Other arguments are Qt's or unknown, and change nothing
-// here.
+// for the usage (--help, -h) or the version (--version), name a language
+// that is not one of the program's, or hold an option that neither the
+// program nor Qt knows (one line on the standard error, status 2); nothing
+// otherwise, and the program starts as usual. Qt's own options and
+// arguments that are no options change nothing here.
 std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const* argv,
                                                     const TCommandLineTranslation& translate = {});
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "collection_question.h"
 #include "game_list_dialog.h"
 #include "kept_game.h"
 #include "language.h"
@@ -144,8 +145,14 @@ bool TForm1::SaveGameFile(const QString& path) {
     if (analysed_) {
         AddAnalysisComments(game_, *analysed_, record);
     }
-    if (!WriteRecordFile(path, WriteGameRecords({record}), why)) {
-        const QString name = QFileInfo(path).fileName();
+    // A file of several games keeps them all.
+    QString target = path;
+    std::string text;
+    if (!TextToSave(this, target, record, OpenedRecordOf(game_), text)) {
+        return false;
+    }
+    if (!WriteRecordFile(target, text, why)) {
+        const QString name = QFileInfo(target).fileName();
         ShowNotice(this, ProgramTitle, [name, why] {
             return tr("Партию не удалось сохранить в файл «%1».\n%2").arg(name, why());
         });

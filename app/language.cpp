@@ -1,6 +1,8 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
@@ -33,6 +35,61 @@ std::unique_ptr<QTranslator>& Installed() {
     return installed;
 }
 
+// Qt's own texts (the file dialogs, their questions) in the language
+// spoken, from the system's Qt translations; none for English, whose texts
+// they are, or when the system has none.
+std::unique_ptr<QTranslator>& QtInstalled() {
+    static std::unique_ptr<QTranslator> installed;
+    return installed;
+}
+
+// Whether the Qt translation of the language spoken has been looked for.
+bool& QtTranslationChosen() {
+    static bool chosen = false;
+    return chosen;
+}
+
+// The system's translation of Qt's texts for `code`. Kazakh falls back to
+// Russian, which those who speak Kazakh read, where the system has no
+// Kazakh one (Debian 12 has none).
+std::unique_ptr<QTranslator> QtTranslation(const QString& code) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& candidate :
+         code == QLatin1String("kk") ? QStringList{code, kSourceLanguage} : QStringList{code}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (candidate != QLatin1String("en") &&
+            translator->load(QStringLiteral("qtbase_") + candidate, folder)) {
+            return translator;
+        }
+    }
+    return nullptr;
+}
+
+// Swaps the installed translation in `slot` for `next`, installing first
+// so that the texts change once.
+void Replace(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> next) {
+    std::unique_ptr<QTranslator> old = std::move(slot);
+    slot = std::move(next);
+    if (slot) {
+        QCoreApplication::installTranslator(slot.get());
+    }
+    if (old) {
+        QCoreApplication::removeTranslator(old.get());
+    }
+}
+
+// The system's language when it is one of the program's, else Russian.
+QString SystemLanguage() {
+    switch (QLocale::system().language()) {
+        case QLocale::Kazakh:
+            return QStringLiteral("kk");
+        case QLocale::English:
+            return QStringLiteral("en");
+        default:
+            return kSourceLanguage;
+    }
+}
+
 }  // namespace
 
 QStringList LanguageCodes() {
@@ -56,7 +113,11 @@ QString RememberedLanguage() {
     // The program's own settings, named as main() names the application.
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QStringLiteral("talvoro"), QStringLiteral("talvoro"));
-    const QString code = settings.value(QStringLiteral("language")).toString();
+    const QString key = QStringLiteral("language");
+    if (!settings.contains(key)) {
+        return SystemLanguage();  // nothing chosen yet: the first start
+    }
+    const QString code = settings.value(key).toString();
     return LanguageName(code).isEmpty() ? kSourceLanguage : code;
 }
 
@@ -76,7 +137,7 @@ bool SetLanguage(const QString& code) {
     if (LanguageName(code).isEmpty()) {
         return false;
     }
-    if (code == Current()) {
+    if (code == Current() && QtTranslationChosen()) {
         return true;
     }
     std::unique_ptr<QTranslator> translator;
@@ -90,14 +151,9 @@ bool SetLanguage(const QString& code) {
     // the language is current before any of them is handled.
     Current() = code;
     SetArtworkLanguage(code == kSourceLanguage ? QString() : code);
-    std::unique_ptr<QTranslator> old = std::move(Installed());
-    Installed() = std::move(translator);
-    if (Installed()) {
-        QCoreApplication::installTranslator(Installed().get());
-    }
-    if (old) {
-        QCoreApplication::removeTranslator(old.get());
-    }
+    Replace(Installed(), std::move(translator));
+    Replace(QtInstalled(), QtTranslation(code));
+    QtTranslationChosen() = true;
     return true;
 }
 

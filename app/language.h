@@ -20,8 +20,9 @@ QStringList LanguageCodes();
 // unknown code.
 QString LanguageName(const QString& code);
 
-// The language chosen in the menu "Язык" and remembered in the settings;
-// "ru" when none is. Readable before the application object is made.
+// The language chosen in the menu "Язык" and remembered in the settings.
+// Before any was chosen, the system's language when it is Russian, Kazakh
+// or English, else Russian. Readable before the application object is made.
 QString RememberedLanguage();
 
 // The translation of `source` in `context` into `code`, read from the
@@ -29,8 +30,10 @@ QString RememberedLanguage();
 // is made (the usage). The source itself for "ru" or a missing one.
 QString TranslatedBeforeStart(const QString& code, const char* context, const char* source);
 
-// Speaks `code` from now on. False, with nothing changed, for an unknown
-// code or a translation that cannot be loaded.
+// Speaks `code` from now on, Qt's own texts too where the system has
+// their translation (see QtTranslation in language.cpp). False, with
+// nothing changed, for an unknown code or a translation of the program's
+// own that cannot be loaded.
 bool SetLanguage(const QString& code);
 // The language spoken now; "ru" until another is set.
 QString CurrentLanguage();

@@ -6,12 +6,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "delay.h"
@@ -105,6 +107,62 @@ void ClickWhenShown(TForm1& form) {
     });
 }
 
+const char kNoDisplay[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "talvoro: нет экрана, на котором открыть окно: DISPLAY и WAYLAND_DISPLAY не заданы или "
+    "недоступны.\n");
+
+// While the application object is being made, Qt's messages wait here.
+// Without a display Qt says several lines and aborts; the program says one
+// line of its own instead and ends with status 1. Made without trouble,
+// the messages go on to where they would have gone.
+class TStartupMessages {
+public:
+    explicit TStartupMessages(std::string noDisplay) {
+        NoDisplay() = std::move(noDisplay);
+        previous_ = qInstallMessageHandler(&Hold);
+    }
+    ~TStartupMessages() {
+        qInstallMessageHandler(previous_);
+        for (const THeld& held : Held()) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.Category);
+            if (previous_ != nullptr) {
+                previous_(held.Type, context, held.Text);
+            }
+        }
+        Held().clear();
+    }
+    TStartupMessages(const TStartupMessages&) = delete;
+    TStartupMessages& operator=(const TStartupMessages&) = delete;
+
+private:
+    struct THeld {
+        QtMsgType Type;
+        const char* Category;  // Qt's categories are names of static storage
+        QString Text;
+    };
+
+    static std::vector<THeld>& Held() {
+        static std::vector<THeld> held;
+        return held;
+    }
+    static std::string& NoDisplay() {
+        static std::string text;
+        return text;
+    }
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fputs(NoDisplay().c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        Held().push_back({type, context.category, text});
+    }
+
+    QtMessageHandler previous_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -122,7 +180,10 @@ int main(int argc, char* argv[]) {
         std::fputs(answer->Text.c_str(), answer->Error ? stderr : stdout);
         return answer->Status;
     }
+    std::optional<TStartupMessages> startup(
+        std::in_place, TranslatedBeforeStart(language, "CommandLine", kNoDisplay).toStdString());
     QApplication app(argc, argv);
+    startup.reset();
     QApplication::setApplicationName(QStringLiteral("talvoro"));
     // Settings in ~/.config/talvoro/, the kept game in ~/.local/share/talvoro/talvoro/.
     QApplication::setOrganizationName(QStringLiteral("talvoro"));

@@ -77,9 +77,11 @@ void CheckReadableGames(std::string_view text) {
     for (const TRecordError& refusal : refused) {
         CheckRefusal(refusal);
     }
+    // Whatever the strict reader takes, this one takes alike; it takes more
+    // (games without a result, read as unfinished).
     std::vector<TGameRecord> strict;
-    if (refused.empty()) {
-        Require(ReadGameRecords(text, strict, error) && SameGames(games, strict));
+    if (ReadGameRecords(text, strict, error)) {
+        Require(refused.empty() && SameGames(games, strict));
     }
     Require(ReadGameRecords(WriteGameRecords(games), strict, error));
     Require(SameGames(games, strict));

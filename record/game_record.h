@@ -16,6 +16,7 @@
 // Plain C++: nothing here knows of a window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ struct TGameRecord {
     // The game's place in the file it was read from, from 1; 0 for a game
     // that was not read.
     int32_t FileNumber = 0;
+    // Where the game stands in the text read (in UTF-8, after decoding):
+    // from its first token up to the next game's first token or the end.
+    size_t TextBegin = 0;
+    size_t TextEnd = 0;
 
     // The value of the first tag of that name, or "" when there is none.
     std::string Tag(std::string_view name) const;
@@ -74,10 +79,13 @@ struct TRecordError {
 };
 
 // Reads every game of `text` (UTF-8; a byte-order mark at the start is
-// skipped). On success fills `games` and returns true; otherwise returns
-// false, leaves `games` empty and says why in `error`. Text that is not
-// UTF-8, holds a NUL byte, is cut off in the middle of a game or holds no
-// game at all is refused too. The Result tag is kept as written and not
+// skipped; Windows-1251, KOI8-R and UTF-16 with its byte-order mark are
+// decoded first, see text_encoding.h). On success fills `games` and returns
+// true; otherwise returns false, leaves `games` empty and says why in
+// `error`. Text in none of these encodings, or that holds a NUL byte, is
+// cut off in the middle of a game or holds no game at all is refused too.
+// A capture may be written without its base ("87" for "87(10)"): the
+// position gives the count. The Result tag is kept as written and not
 // compared with the position: games end by resignation and on time too.
 // Comments after a move are kept with the game (MoveComments), and so are
 // those right after a game's result (ResultComment); others are skipped.
@@ -86,7 +94,10 @@ bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRe
 // Reads the games of `text` that can be read and says in `refused`, one
 // error each, why the others cannot, in the order of the file. A refused
 // game is skipped up to its result, or up to the tag lines of the next
-// game when it has none. False, with `error` and no games, only when no
+// game when it has none. A game whose moves end without a result, at the
+// end of the text or before the next game's tag lines, reads as unfinished
+// ("*"): files from elsewhere often leave it out. False, with `error` and
+// no games, only when no
 // game reads: `error` is then the first game's refusal, or the refusal of
 // the text as a whole (not UTF-8, binary, no game at all).
 bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,

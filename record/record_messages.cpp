@@ -62,6 +62,10 @@ TRecordError MakeTextError(std::string_view text, const TTextCheck& check) {
                                            "Это не текстовая запись партий: в строке %1 стоит "
                                            "нулевой байт, какие бывают только в двоичных файлах."),
                               {line});
+    } else if (check.Fault == ETextFault::BadUtf16) {
+        error.Text = TALVORO_TEXT("RecordMessages",
+                                  "Текст начинается знаком кодировки UTF-16, но дальше записан "
+                                  "не в ней: он обрывается посреди знака или испорчен.");
     } else {
         error.Text = TMessage(TALVORO_TEXT("RecordMessages",
                                            "Текст записан не в кодировке UTF-8: в строке %1 стоит "

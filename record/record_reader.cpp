@@ -9,6 +9,7 @@
 #include "record_replay.h"
 #include "record_rules.h"
 #include "text_check.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -68,19 +69,25 @@ private:
 };
 
 // Reads a file of games token by token. Strict, the first refused game
-// refuses the whole text; otherwise a refused game is noted and skipped.
+// refuses the whole text; otherwise a refused game is noted and skipped,
+// and a game whose moves end without a result, at the end of the text or
+// before the next game's tag lines, reads as unfinished ("*").
 class TGamesReader {
 public:
-    TGamesReader(std::string_view text, bool strict) : lexer_(text), strict_(strict) {}
+    TGamesReader(std::string_view text, bool strict) : text_(text), lexer_(text), strict_(strict) {}
 
     bool Read(std::vector<TGameRecord>& games, std::vector<TRecordError>& refused,
               TRecordError& error) {
         bool stopped = false;
         for (;;) {
             const TRecordToken token = lexer_.Next();
-            if (!inGame_ && lastKept_ && token.Gap.find_first_of("{;") != std::string_view::npos) {
-                // Comments right after a result are the game's own.
-                games_.back().ResultComment = CommentsIn(token.Gap);
+            if (!inGame_ && lastKept_ && games_.back().TextEnd == 0) {
+                // Comments right after a result are the game's own, and so
+                // is the text up to the next token.
+                if (token.Gap.find_first_of("{;") != std::string_view::npos) {
+                    games_.back().ResultComment = CommentsIn(token.Gap);
+                }
+                games_.back().TextEnd = OffsetOf(token);
             }
             if (token.Kind == ETokenKind::End) {
                 break;
@@ -89,7 +96,7 @@ public:
                 continue;
             }
             if (!inGame_) {
-                StartGame();
+                StartGame(token);
             }
             const TMessage reason = Take(token);
             if (reason.Empty()) {
@@ -102,7 +109,9 @@ public:
             }
             SkipGame(token);
         }
-        if (!stopped && inGame_) {
+        if (!stopped && inGame_ && !strict_ && inMoves_) {
+            KeepUnfinished(text_.size());
+        } else if (!stopped && inGame_) {
             refused_.push_back(MakeRecordError(Place(), {}, CutOffReason()));
         }
         if (games_.empty() || (strict_ && !refused_.empty())) {
@@ -115,13 +124,30 @@ public:
     }
 
 private:
-    void StartGame() {
+    void StartGame(const TRecordToken& first) {
         inGame_ = true;
         inMoves_ = false;
         lastKept_ = false;
         game_ = TGameRecord{};
         game_.FileNumber = ++gamesStarted_;
+        game_.TextBegin = OffsetOf(first);
         moves_.Reset();
+    }
+
+    // Where `token` begins in the text; the end of the text for End.
+    size_t OffsetOf(const TRecordToken& token) const {
+        return token.Kind == ETokenKind::End
+                   ? text_.size()
+                   : static_cast<size_t>(token.Text.data() - text_.data());
+    }
+
+    // The game read so far ends here without a result.
+    void KeepUnfinished(size_t end) {
+        game_.Result = "*";
+        game_.TextEnd = end;
+        games_.push_back(std::move(game_));
+        inGame_ = false;
+        lastKept_ = false;
     }
 
     // A refused game is passed over from the token that broke it up to its
@@ -131,7 +157,7 @@ private:
     void SkipGame(const TRecordToken& broken) {
         inGame_ = false;
         if (broken.Kind == ETokenKind::Tag && inMoves_) {
-            StartGame();
+            StartGame(broken);
             TakeTag(broken);
             return;
         }
@@ -160,6 +186,11 @@ private:
     TMessage Take(const TRecordToken& token) {
         switch (token.Kind) {
             case ETokenKind::Tag:
+                if (inMoves_ && !strict_) {
+                    KeepMoveComment(token);
+                    KeepUnfinished(OffsetOf(token));
+                    StartGame(token);
+                }
                 return TakeTag(token);
             case ETokenKind::CutTag:
                 return kCutTag;
@@ -236,6 +267,7 @@ private:
         return place;
     }
 
+    const std::string_view text_;
     TRecordLexer lexer_;
     const bool strict_;
     TMoveTextReader moves_;
@@ -250,7 +282,15 @@ private:
     bool skippingMoves_ = false;  // and its moves have begun
 };
 
-bool CheckText(std::string_view text, TRecordError& error) {
+// The text to read: `bytes` themselves when they are UTF-8, else `bytes`
+// decoded into `decoded`. False, with the reason, for a text that cannot
+// be read at all.
+bool TextToRead(std::string_view bytes, std::string& decoded, std::string_view& text,
+                TRecordError& error) {
+    if (!TextInUtf8(bytes, decoded, text)) {
+        error = MakeTextError(bytes, {ETextFault::BadUtf16, 0});
+        return false;
+    }
     const TTextCheck check = CheckRecordText(text);
     if (check.Fault != ETextFault::None) {
         error = MakeTextError(text, check);
@@ -285,10 +325,12 @@ TMessage TakeAlone(const TRecordToken& token, TMoveTextReader& reader, bool& aft
 
 }  // namespace
 
-bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRecordError& error) {
+bool ReadGameRecords(std::string_view bytes, std::vector<TGameRecord>& games, TRecordError& error) {
     games.clear();
     error = {};
-    if (!CheckText(text, error)) {
+    std::string decoded;
+    std::string_view text;
+    if (!TextToRead(bytes, decoded, text, error)) {
         return false;
     }
     TGamesReader reader(text, true);
@@ -296,26 +338,30 @@ bool ReadGameRecords(std::string_view text, std::vector<TGameRecord>& games, TRe
     return reader.Read(games, refused, error);
 }
 
-bool ReadReadableGames(std::string_view text, std::vector<TGameRecord>& games,
+bool ReadReadableGames(std::string_view bytes, std::vector<TGameRecord>& games,
                        std::vector<TRecordError>& refused, TRecordError& error) {
     games.clear();
     refused.clear();
     error = {};
-    if (!CheckText(text, error)) {
+    std::string decoded;
+    std::string_view text;
+    if (!TextToRead(bytes, decoded, text, error)) {
         return false;
     }
     TGamesReader reader(text, false);
     return reader.Read(games, refused, error);
 }
 
-bool ReadMoveText(std::string_view text, std::vector<int32_t>& moves, TRecordError& error,
+bool ReadMoveText(std::string_view bytes, std::vector<int32_t>& moves, TRecordError& error,
                   std::string* result) {
     moves.clear();
     error = {};
     if (result != nullptr) {
         *result = "*";
     }
-    if (!CheckText(text, error)) {
+    std::string decoded;
+    std::string_view text;
+    if (!TextToRead(bytes, decoded, text, error)) {
         return false;
     }
     TRecordLexer lexer(text);

@@ -63,13 +63,9 @@ TMessage TRecordReplay::Disagreement(const TMoveToken& move, const TMoveRecord& 
                                      "база (%1)"),
                         {TMessage::Number(move.Base)});
     }
-    if (move.Base < 0 && tookEven) {
-        return TMessage(
-            TALVORO_TEXT("RecordReplay",
-                         "этот ход берёт %1, в базе становится %2, а в записи нет (%3)"),
-            {Balls(done.Captured), Balls(base), TMessage::Number(base)});
-    }
-    if (tookEven && move.Base != base) {
+    // A capture written without the base ("87") reads: the position
+    // tells the count, and some writers leave it out.
+    if (tookEven && move.Base >= 0 && move.Base != base) {
         return TMessage(TALVORO_TEXT("RecordReplay", "после этого хода в базе %1, а не %2"),
                         {Balls(base), TMessage::Number(move.Base)});
     }

@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Why a text cannot be read at all; Offset is the first bad byte.
-enum class ETextFault { None, NulByte, NotUtf8 };
+// BadUtf16: a text with a UTF-16 byte-order mark that is not UTF-16 after it.
+enum class ETextFault { None, NulByte, NotUtf8, BadUtf16 };
 
 struct TTextCheck {
     ETextFault Fault = ETextFault::None;

@@ -7,6 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config lld    # the tool chain; lld links quicker
     qt6-base-dev qt6-qpa-plugins            # Qt 6 Widgets and its platform plugins
     qt6-l10n-tools qt6-tools-dev            # lupdate and lrelease, and their CMake functions
+    qt6-translations-l10n                   # Qt's own texts (file dialogs) in Russian
     libgtest-dev libbenchmark-dev           # tests and benchmarks
     fonts-dejavu-core                       # the labels' face
     xvfb xauth                              # a virtual screen for screenshots

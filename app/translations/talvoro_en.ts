@@ -73,6 +73,49 @@
     </message>
 </context>
 <context>
+    <name>CollectionQuestion</name>
+    <message>
+        <source>Файл партий</source>
+        <translation>File of games</translation>
+    </message>
+    <message>
+        <source>В файле «%1» партий: %2, и среди них та, что была открыта. Что сделать с этой партией?</source>
+        <translation>The file “%1” holds %2 games, the one opened among them. What is to be done with this game?</translation>
+    </message>
+    <message>
+        <source>В файле «%1» партий: %2. Что сделать с этой партией?</source>
+        <translation>The file “%1” holds %2 games. What is to be done with this game?</translation>
+    </message>
+    <message>
+        <source>Другие партии файла останутся в нём как были.</source>
+        <translation>The file&apos;s other games stay in it as they were.</translation>
+    </message>
+    <message>
+        <source>Добавить в файл</source>
+        <translation>Add to the file</translation>
+    </message>
+    <message>
+        <source>Заменить открытую</source>
+        <translation>Replace the opened one</translation>
+    </message>
+    <message>
+        <source>В новый файл…</source>
+        <translation>To a new file…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Новый файл для партии</source>
+        <translation>A new file for the game</translation>
+    </message>
+    <message>
+        <source>Записи партий (*.pgn);;Все файлы (*)</source>
+        <translation>Game records (*.pgn);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: talvoro [--help] [--version] [--lang kk|en|ru]
@@ -102,6 +145,18 @@ with the game left the last time.
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang knows only kk, en and ru; --help tells more.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: неизвестный параметр «%1»; --help расскажет больше.
+</source>
+        <translation>talvoro: unknown option “%1”; --help tells more.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: нет экрана, на котором открыть окно: DISPLAY и WAYLAND_DISPLAY не заданы или недоступны.
+</source>
+        <translation>talvoro: no screen to open the window on: DISPLAY and WAYLAND_DISPLAY are unset or cannot be reached.
 </translation>
     </message>
 </context>
@@ -142,6 +197,10 @@ with the game left the last time.
     <message>
         <source>Партии файла, которые прочитать нельзя (%1):</source>
         <translation>Games of the file that cannot be read (%1):</translation>
+    </message>
+    <message>
+        <source>Найти: игрок, дата или результат</source>
+        <translation>Find: player, date or result</translation>
     </message>
 </context>
 <context>
@@ -231,6 +290,10 @@ with the game left the last time.
         <source>В тексте нет ни одной партии.</source>
         <translation>The text holds no game.</translation>
     </message>
+    <message>
+        <source>Текст начинается знаком кодировки UTF-16, но дальше записан не в ней: он обрывается посреди знака или испорчен.</source>
+        <translation>The text begins with the mark of the UTF-16 encoding but is not written in it after that: it breaks off in the middle of a character or is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>RecordReader</name>
@@ -319,10 +382,6 @@ with the game left the last time.
     <message>
         <source>этот ход не берёт чётного числа шаров, а в записи стоит база (%1)</source>
         <translation>this move takes no even count of balls, but the record gives a base (%1)</translation>
-    </message>
-    <message>
-        <source>этот ход берёт %1, в базе становится %2, а в записи нет (%3)</source>
-        <translation>this move takes %1, making %2 in the base, but the record has no (%3)</translation>
     </message>
     <message>
         <source>после этого хода в базе %1, а не %2</source>
@@ -754,6 +813,13 @@ In the file play goes on, and its moves are shown as they were written.</transla
             <numerusform>a loss in %n move</numerusform>
             <numerusform>a loss in %n moves</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

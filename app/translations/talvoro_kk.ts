@@ -73,6 +73,49 @@
     </message>
 </context>
 <context>
+    <name>CollectionQuestion</name>
+    <message>
+        <source>Файл партий</source>
+        <translation>Ойындар файлы</translation>
+    </message>
+    <message>
+        <source>В файле «%1» партий: %2, и среди них та, что была открыта. Что сделать с этой партией?</source>
+        <translation>«%1» файлында %2 ойын бар, ашылған ойын да солардың ішінде. Бұл ойынды не істеу керек?</translation>
+    </message>
+    <message>
+        <source>В файле «%1» партий: %2. Что сделать с этой партией?</source>
+        <translation>«%1» файлында %2 ойын бар. Бұл ойынды не істеу керек?</translation>
+    </message>
+    <message>
+        <source>Другие партии файла останутся в нём как были.</source>
+        <translation>Файлдағы басқа ойындар өзгеріссіз қалады.</translation>
+    </message>
+    <message>
+        <source>Добавить в файл</source>
+        <translation>Файлға қосу</translation>
+    </message>
+    <message>
+        <source>Заменить открытую</source>
+        <translation>Ашылғанын ауыстыру</translation>
+    </message>
+    <message>
+        <source>В новый файл…</source>
+        <translation>Жаңа файлға…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Болдырмау</translation>
+    </message>
+    <message>
+        <source>Новый файл для партии</source>
+        <translation>Ойынға арналған жаңа файл</translation>
+    </message>
+    <message>
+        <source>Записи партий (*.pgn);;Все файлы (*)</source>
+        <translation>Ойын жазбалары (*.pgn);;Барлық файлдар (*)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: talvoro [--help] [--version] [--lang kk|en|ru]
@@ -102,6 +145,18 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang тек kk, en және ru тілдерін біледі; толығырақ --help айтады.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: неизвестный параметр «%1»; --help расскажет больше.
+</source>
+        <translation>talvoro: «%1» параметрі белгісіз; толығырақ --help айтады.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: нет экрана, на котором открыть окно: DISPLAY и WAYLAND_DISPLAY не заданы или недоступны.
+</source>
+        <translation>talvoro: терезені ашатын экран жоқ: DISPLAY және WAYLAND_DISPLAY берілмеген немесе қолжетімсіз.
 </translation>
     </message>
 </context>
@@ -142,6 +197,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Партии файла, которые прочитать нельзя (%1):</source>
         <translation>Файлдағы оқылмайтын ойындар (%1):</translation>
+    </message>
+    <message>
+        <source>Найти: игрок, дата или результат</source>
+        <translation>Іздеу: ойыншы, күні немесе нәтиже</translation>
     </message>
 </context>
 <context>
@@ -231,6 +290,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <source>В тексте нет ни одной партии.</source>
         <translation>Мәтінде бірде-бір ойын жоқ.</translation>
     </message>
+    <message>
+        <source>Текст начинается знаком кодировки UTF-16, но дальше записан не в ней: он обрывается посреди знака или испорчен.</source>
+        <translation>Мәтін UTF-16 кодтауының белгісімен басталады, бірақ әрі қарай бұл кодтаумен жазылмаған: таңбаның ортасында үзіледі немесе бүлінген.</translation>
+    </message>
 </context>
 <context>
     <name>RecordReader</name>
@@ -319,10 +382,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>этот ход не берёт чётного числа шаров, а в записи стоит база (%1)</source>
         <translation>бұл жүріс жұп санды құмалақ алмайды, ал жазбада қазан (%1) тұр</translation>
-    </message>
-    <message>
-        <source>этот ход берёт %1, в базе становится %2, а в записи нет (%3)</source>
-        <translation>бұл жүріс %1 алады, қазанда %2 болады, ал жазбада (%3) жоқ</translation>
     </message>
     <message>
         <source>после этого хода в базе %1, а не %2</source>
@@ -754,6 +813,13 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
             <numerusform>%n жүрісте жеңіліс</numerusform>
             <numerusform>%n жүрісте жеңіліс</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Версия %1</source>
+        <translation>Нұсқа %1</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,23 @@ private:
     QTimer timer_;
 };
 
+// Runs `check` on the modal window that comes up next, once; `check`
+// closes it.
+inline void OnNextBox(const std::function<void(QWidget*)>& check) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        check(box);
+    });
+    timer->start();
+}
+
 inline TCell* LowerCell(TForm1& form, int number) {
     return form.Board->CellView[number];
 }

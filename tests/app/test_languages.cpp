@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "about_box.h"
 #include "analysis_job.h"
 #include "app_test_support.h"
 #include "base_view.h"
@@ -70,23 +72,6 @@ void PlayAndOpenHelp(TForm1& form) {
         Click(LowerCell(form, cell));
     }
     form.mnRules->trigger();
-}
-
-// Runs `check` on the modal box that comes up next, then clicks the
-// button that closes it.
-void OnNextBox(const std::function<void(QWidget*)>& check) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        check(box);
-    });
-    timer->start();
 }
 
 QStringList ButtonTexts(QWidget* box) {
@@ -255,7 +240,7 @@ private slots:
         const QString path = home_.filePath(QStringLiteral("refused.pgn"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[White \"a\"]\n\n1. 87 *\n");
+        file.write("[White \"a\"]\n\n1. 87(12) *\n");
         file.close();
         // A window with no game begun: nothing to ask before opening.
         TForm1 opening;
@@ -270,13 +255,11 @@ private slots:
         QVERIFY(!opening.OpenGameFile(path));
         QCOMPARE(told, (QStringList{
                            QStringLiteral("The game in the file “refused.pgn” cannot be opened.\n"
-                                          "Game 1 (a – ?), move 1: “87” — this move takes 10 "
-                                          "balls, making 10 balls in the base, but the record "
-                                          "has no (10)."),
+                                          "Game 1 (a – ?), move 1: “87(12)” — after this move "
+                                          "the base holds 10 balls, not 12."),
                            QStringLiteral("«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
-                                          "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ "
-                                          "алады, қазанда 10 құмалақ болады, ал жазбада (10) "
-                                          "жоқ."),
+                                          "1-ойын (a – ?), 1-жүріс: «87(12)» — бұл жүрістен "
+                                          "кейін қазанда 10 құмалақ бар, 12 емес."),
                            QStringLiteral("OK")}));
     }
 
@@ -288,7 +271,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(
             "[White \"a\"]\n\n1. 87(10) *\n\n[White \"b\"]\n\n1. 87(10) *\n\n"
-            "[White \"c\"]\n\n1. 87 *\n");
+            "[White \"c\"]\n\n1. 87(12) *\n");
         file.close();
         TForm1 form;
         QStringList shown;
@@ -310,12 +293,12 @@ private slots:
         QVERIFY(!form.OpenGameFile(path));
         QCOMPARE(shown,
                  (QStringList{"Результат", "Партии файла, которые прочитать нельзя (1):",
-                              "Партия 3 (c – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе "
-                              "становится 10 шаров, а в записи нет (10).",
+                              "Партия 3 (c – ?), ход 1: «87(12)» — после этого хода в базе 10 "
+                              "шаров, а не 12.",
                               "Ойынды таңдау", "Жүріс саны", "Ашу", "Болдырмау",
                               "Файлдағы оқылмайтын ойындар (1):",
-                              "3-ойын (c – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, "
-                              "қазанда 10 құмалақ болады, ал жазбада (10) жоқ."}));
+                              "3-ойын (c – ?), 1-жүріс: «87(12)» — бұл жүрістен кейін қазанда 10 "
+                              "құмалақ бар, 12 емес."}));
         QVERIFY(fits);
     }
 
@@ -325,17 +308,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("expected");
-        const QString capture = QStringLiteral("[White \"a\"]\n\n1. 87 *\n");
+        const QString capture = QStringLiteral("[White \"a\"]\n\n1. 87(12) *\n");
         QTest::newRow("ru") << "ru" << capture
                             << QStringLiteral(
-                                   "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 "
-                                   "шаров, в базе становится 10 шаров, а в записи нет "
-                                   "(10).");
+                                   "Партия 1 (a – ?), ход 1: «87(12)» — после этого хода "
+                                   "в базе 10 шаров, а не 12.");
         QTest::newRow("en") << "en" << capture
                             << QStringLiteral(
-                                   "Game 1 (a – ?), move 1: “87” — this move takes 10 "
-                                   "balls, making 10 balls in the base, but the record "
-                                   "has no (10).");
+                                   "Game 1 (a – ?), move 1: “87(12)” — after this move "
+                                   "the base holds 10 balls, not 12.");
         QTest::newRow("en, move text alone")
             << "en" << QStringLiteral("1. 87(10) 87(10) 2. 22 99(22) 3. 23 12(24) 4. 68 *")
             << QStringLiteral(
@@ -480,6 +461,58 @@ private slots:
                 pictures << picture;
             }
         }
+    }
+
+    // Qt's own texts (the file dialogs and their question before a file is
+    // written over) come from the system's Qt translations: Russian for
+    // Russian, and for Kazakh too where the system has no Kazakh ones;
+    // English are Qt's own.
+    void qtsOwnTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("translation");  // the file of Qt's texts expected, "" none
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        const bool kazakh = QFile::exists(folder + QStringLiteral("/qtbase_kk.qm"));
+        QTest::newRow("ru") << "ru"
+                            << "qtbase_ru";
+        QTest::newRow("kk") << "kk" << (kazakh ? "qtbase_kk" : "qtbase_ru");
+        QTest::newRow("en") << "en"
+                            << "";
+        QTest::newRow("kk, then en") << "en"
+                                     << "";
+    }
+
+    void qtsOwnTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, translation);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(folder + QStringLiteral("/qtbase_ru.qm"))) {
+            QSKIP("the system has no translations of Qt's texts");
+        }
+        if (QByteArray(QTest::currentDataTag()).startsWith("kk,")) {
+            Speak(QStringLiteral("kk"));
+        }
+        Speak(language);
+        QTranslator expected;
+        const bool translated = !translation.isEmpty();
+        QVERIFY(!translated || expected.load(translation, folder));
+        for (const char* source : {"Look in:", "%1 already exists.\nDo you want to replace it?"}) {
+            const QString said = QCoreApplication::translate("QFileDialog", source);
+            QCOMPARE(said, translated ? expected.translate("QFileDialog", source)
+                                      : QString::fromLatin1(source));
+            QVERIFY2(translated != (said == QLatin1String(source)), source);
+        }
+    }
+
+    void theAboutBoxShowsTheVersion() {
+        TForm2 about(nullptr);
+        auto* version = about.findChild<QLabel*>(QStringLiteral("aboutVersion"));
+        QVERIFY(version != nullptr);
+        const QRegularExpression russian(QStringLiteral("^Версия \\d+\\.\\d+"));
+        QVERIFY2(russian.match(version->text()).hasMatch(), qPrintable(version->text()));
+        Speak(QStringLiteral("en"));
+        QVERIFY2(version->text().startsWith(QLatin1String("Version ")),
+                 qPrintable(version->text()));
+        QVERIFY(about.rect().contains(version->geometry()));
     }
 };
 

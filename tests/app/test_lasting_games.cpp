@@ -253,8 +253,8 @@ private slots:
         GameListAnswerer chooser(1);
         QVERIFY(form.OpenGameFile(path));
         QCOMPARE(chooser.rows,
-                 (QStringList{QStringLiteral("1 | Анна – Борис | 2024.12.26 | * | 2"),
-                              QStringLiteral("2 | Вера – Глеб | 2024.12.26 | * | 3")}));
+                 (QStringList{QStringLiteral("1 | Анна – Борис | 2024.12.26 | * | 1"),
+                              QStringLiteral("2 | Вера – Глеб | 2024.12.26 | * | 2")}));
         QCOMPARE(form.MoveTop(), 4);
         QCOMPARE(RowText(form, 0, 1).section('-', 0, 0), QStringLiteral("7"));
         QCOMPARE(RowText(form, 2, 1).section('-', 0, 0), QStringLiteral("4"));
@@ -276,7 +276,9 @@ private slots:
                                        12)
                                 << qint64(0);
         QTest::newRow("not UTF-8") << QByteArray(good).replace("Test", "T\xff\xfe") << qint64(0);
-        QTest::newRow("cut off") << good.left(good.lastIndexOf(' ')) << qint64(0);  // no result
+        // Moves without a result read as an unfinished game; a tag line cut
+        // off does not.
+        QTest::newRow("cut off in a tag line") << good.left(good.indexOf("\"]")) << qint64(0);
         QTest::newRow("impossible move")
             << QByteArray("[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. 11 *\n") << qint64(0);
         QTest::newRow("empty") << QByteArray() << qint64(0);

@@ -15,13 +15,16 @@ namespace {
 const QString kProgram = QStringLiteral(TALVORO_PROGRAM);
 
 // The program's environment: a home of its own, no display at all unless
-// `offscreen`.
-QProcessEnvironment Environment(const QString& home, bool offscreen) {
+// `offscreen`, and a system that speaks `locale`.
+QProcessEnvironment Environment(const QString& home, bool offscreen,
+                                const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME",
-                             "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+          "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LANG"), locale);
     environment.insert(QStringLiteral("HOME"), home);
     QDir().mkpath(home + QStringLiteral("/run"));
     QFile::setPermissions(home + QStringLiteral("/run"),
@@ -50,6 +53,14 @@ bool StartPlaying(QProcess& program, const QString& home, const QString& clicks)
         said += program.readAllStandardOutput();
     }
     return said.contains(expected);
+}
+
+// Settings in `home` that remember `language` as chosen in the menu.
+bool Remember(const QString& home, const QString& language) {
+    QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
+    return QDir().mkpath(home + QStringLiteral("/.config/talvoro")) &&
+           settings.open(QIODevice::WriteOnly) &&
+           settings.write("[General]\nlanguage=" + language.toUtf8() + "\n") > 0;
 }
 
 QByteArray Bytes(const QString& path) {
@@ -133,10 +144,7 @@ private slots:
         QFETCH(QString, err);
         const QString home = dir_.filePath(QStringLiteral("lang-") + QTest::currentDataTag());
         if (!remembered.isEmpty()) {
-            QVERIFY(QDir().mkpath(home + QStringLiteral("/.config/talvoro")));
-            QFile settings(home + QStringLiteral("/.config/talvoro/talvoro.conf"));
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write("[General]\nlanguage=" + remembered.toUtf8() + "\n");
+            QVERIFY(Remember(home, remembered));
         }
         QProcess program;
         program.setProcessEnvironment(Environment(home, false));
@@ -149,6 +157,92 @@ private slots:
         QVERIFY2(out.isEmpty() ? said.isEmpty() : said.startsWith(out), qPrintable(said));
         QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
                  qPrintable(complained));
+    }
+
+    // Before any language was chosen the program speaks the system's, when
+    // it is one of its own; a language once chosen wins over the system's.
+    void theSystemLanguageOnTheFirstStart_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("begins");
+        QTest::newRow("Kazakh") << "kk_KZ.UTF-8"
+                                << "" << QStringLiteral("Қолданылуы: talvoro");
+        QTest::newRow("English") << "en_GB.UTF-8"
+                                 << "" << QStringLiteral("Usage: talvoro");
+        QTest::newRow("Russian") << "ru_RU.UTF-8"
+                                 << "" << QStringLiteral("Использование");
+        QTest::newRow("another") << "de_DE.UTF-8"
+                                 << "" << QStringLiteral("Использование");
+        QTest::newRow("none") << "C"
+                              << "" << QStringLiteral("Использование");
+        QTest::newRow("chosen before") << "en_US.UTF-8"
+                                       << "ru" << QStringLiteral("Использование");
+    }
+
+    void theSystemLanguageOnTheFirstStart() {
+        QFETCH(QString, locale);
+        QFETCH(QString, remembered);
+        QFETCH(QString, begins);
+        const QString home = dir_.filePath(QStringLiteral("system-") + QTest::currentDataTag());
+        if (!remembered.isEmpty()) {
+            QVERIFY(Remember(home, remembered));
+        }
+        QProcess program;
+        program.setProcessEnvironment(Environment(home, false, locale));
+        program.start(kProgram, {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(said.startsWith(begins), qPrintable(said));
+    }
+
+    // An option neither the program nor Qt knows, and a start without any
+    // display: one line on the standard error, nothing on the output, and
+    // the status, never an abort.
+    void mistakesEndWithOneLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        const QString noDisplay = QStringLiteral(
+            "talvoro: нет экрана, на котором открыть окно: DISPLAY и WAYLAND_DISPLAY не заданы "
+            "или недоступны.\n");
+        QTest::newRow("unknown long option")
+            << QStringList{"--bogus"} << 2
+            << QStringLiteral(
+                   "talvoro: неизвестный параметр «--bogus»; --help расскажет больше.\n");
+        QTest::newRow("unknown short option, with a value")
+            << QStringList{"-x=1"} << 2
+            << QStringLiteral("talvoro: неизвестный параметр «-x=1»; --help расскажет больше.\n");
+        QTest::newRow("in the language asked for")
+            << QStringList{"--lang", "en", "--bogus"} << 2
+            << QStringLiteral("talvoro: unknown option “--bogus”; --help tells more.\n");
+        QTest::newRow("after Qt's options")
+            << QStringList{"-style", "fusion", "-reverse", "--nope"} << 2
+            << QStringLiteral(
+                   "talvoro: неизвестный параметр «--nope»; "
+                   "--help расскажет больше.\n");
+        QTest::newRow("no display") << QStringList{} << 1 << noDisplay;
+        QTest::newRow("no display, with Qt's options")
+            << QStringList{"-style", "fusion", "--lang=ru"} << 1 << noDisplay;
+        QTest::newRow("no display, in Kazakh")
+            << QStringList{"--lang", "kk"} << 1
+            << QStringLiteral(
+                   "talvoro: терезені ашатын экран жоқ: DISPLAY және WAYLAND_DISPLAY "
+                   "берілмеген немесе қолжетімсіз.\n");
+    }
+
+    void mistakesEndWithOneLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        QProcess program;
+        program.setProcessEnvironment(Environment(dir_.filePath("mistakes"), false));
+        program.start(kProgram, arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), line);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
     // A second copy with the same home hands over to the first and ends

@@ -106,6 +106,8 @@ TEST_F(E2eTest, SaveOntoAFullDiskSaysWhyAndLeavesTheOldFile) {
     Window dialog = 0;
     ASSERT_TRUE(TypePath(app, "Сохранить партию", old, dialog));
     ASSERT_TRUE(AnswerReplaceYes(app, dialog));
+    Note("the file holds twenty games: add the game to them (the default)");
+    ASSERT_TRUE(app.AnswerBox("Файл партий", "Да"));
     EXPECT_EQ(NoticeText(app, kNotice),
               "Партию не удалось сохранить в файл «games.pgn».\n"
               "Файл не удалось записать: на диске нет места.");

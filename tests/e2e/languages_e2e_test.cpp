@@ -48,8 +48,7 @@ const TLanguagePass kPasses[] = {
      "Справка — Talvoro",
      {"Игра", "Справка", "Язык"},
      "Партию из файла «refused.pgn» открыть нельзя.\n"
-     "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, "
-     "а в записи нет (10).",
+     "Партия 1 (a – ?), ход 1: «87(12)» — после этого хода в базе 10 шаров, а не 12.",
      "Анализ партии",
      "Оценка за ходившего: ",
      "Партии файла, которые прочитать нельзя (1):",
@@ -63,8 +62,7 @@ const TLanguagePass kPasses[] = {
      "Анықтама — Talvoro",
      {"Ойын", "Анықтама", "Тіл"},
      "«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
-     "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, қазанда 10 құмалақ болады, "
-     "ал жазбада (10) жоқ.",
+     "1-ойын (a – ?), 1-жүріс: «87(12)» — бұл жүрістен кейін қазанда 10 құмалақ бар, 12 емес.",
      "Ойынды талдау",
      "Жүрген жақтың бағасы: ",
      "Файлдағы оқылмайтын ойындар (1):",
@@ -78,8 +76,7 @@ const TLanguagePass kPasses[] = {
      "Help — Talvoro",
      {"Game", "Help", "Language"},
      "The game in the file “refused.pgn” cannot be opened.\n"
-     "Game 1 (a – ?), move 1: “87” — this move takes 10 balls, making 10 balls in the base, "
-     "but the record has no (10).",
+     "Game 1 (a – ?), move 1: “87(12)” — after this move the base holds 10 balls, not 12.",
      "Game analysis",
      "The mover’s score: ",
      "Games of the file that cannot be read (1):",
@@ -177,7 +174,7 @@ TEST_P(Languages, EveryTextFitsItsPlace) {
               "[White \"Айгерим\"]\n[Black \"Ержан\"]\n\n1. 87(10) 87(10) *\n\n"
               "[White \"Дина\"]\n\n1. 87(10) 88 *\n");
     const std::string refused = workDir_ + "/refused.pgn";
-    WriteFile(refused, "[White \"a\"]\n\n1. 87 *\n");
+    WriteFile(refused, "[White \"a\"]\n\n1. 87(12) *\n");
 
     TProgramUnderTest& app = Start({{"TALVORO_DELAY_SCALE", "0.1"}, {"TALVORO_TEXT_FIT", report}},
                                    {"--lang", pass.code});

@@ -50,6 +50,12 @@ TProgramUnderTest::TProgramUnderTest(TXSession& x, const std::string& program,
         {"WAYLAND_DISPLAY", ""},
         {"QT_SCALE_FACTOR", ""},
         {"QT_AUTO_SCREEN_SCALE_FACTOR", ""},
+        // The program speaks the system's language until one is chosen:
+        // a system that names none, whatever the machine speaks.
+        {"LANG", "C.UTF-8"},
+        {"LC_ALL", ""},
+        {"LC_MESSAGES", ""},
+        {"LANGUAGE", ""},
     };
     for (const auto& [name, value] : extraEnv) {
         env[name] = value;

@@ -58,8 +58,9 @@ TEST(ReadableGames, MovesAfterTheRulesEndAreReadAndWrittenBackAsTheyStand) {
     EXPECT_EQ(WriteGameRecords(read), text);
 }
 
-// Seven games: the first, third and sixth read; the others break on a
-// move, a tag line, a missing result and the end of the text.
+// Seven games: the second breaks on a move and the fourth on a tag line;
+// the fifth and the seventh, whose moves end without a result before the
+// next game and at the end of the text, read as unfinished.
 const std::string kMixedFile =
     kPlayersHead + "1. 87(10) 87(10) 1-0\n\n" +                             // 1
     "[White \"C\"]\n[Black \"D\"]\n\n1. 87(10) 88 2. 22 0-1 {чужой}\n\n" +  // 2
@@ -75,15 +76,21 @@ TEST(ReadableGames, RefusedGamesAreNamedAndTheOthersRead) {
     TRecordError error;
     ASSERT_TRUE(ReadReadableGames(kMixedFile, games, refused, error)) << error.Message;
 
-    ASSERT_EQ(games.size(), 3u);
+    ASSERT_EQ(games.size(), 5u);
     const struct {
         int32_t number;
         std::string white;
         std::vector<int32_t> moves;
         std::string comment;
-    } kept[] = {{1, "A", {8, 8}, ""}, {3, "A", {8}, "своё"}, {6, "F", {8, 8, 2}, ""}};
+        std::string result;
+    } kept[] = {{1, "A", {8, 8}, "", "1-0"},
+                {3, "A", {8}, "своё", "*"},
+                {5, "E", {8}, "", "*"},
+                {6, "F", {8, 8, 2}, "", "*"},
+                {7, "G", {8}, "", "*"}};
     for (size_t i = 0; i < games.size(); ++i) {
         EXPECT_EQ(games[i].FileNumber, kept[i].number);
+        EXPECT_EQ(games[i].Result, kept[i].result) << "game " << kept[i].number;
         EXPECT_EQ(games[i].Tag("White"), kept[i].white);
         EXPECT_EQ(games[i].Moves, kept[i].moves);
         EXPECT_EQ(games[i].ResultComment, kept[i].comment) << "game " << kept[i].number;
@@ -98,12 +105,6 @@ TEST(ReadableGames, RefusedGamesAreNamedAndTheOthersRead) {
         {2, 1, "88", "Партия 2 (C – D), ход 1: «88» — последний шар падает в лунку 7, а не 8."},
         {4, 0, "[White C]",
          "Партия 4: «[White C]» — это не строка заголовка: она пишется так: [Имя \"значение\"]."},
-        {5, 1, "[White \"F\"]",
-         "Партия 5 (E – ?), ход 1: «[White \"F\"]» — нет результата партии (1-0, 0-1, 1/2-1/2 "
-         "или *) перед строкой заголовка следующей партии, запись партии оборвана."},
-        {7, 1, "",
-         "Партия 7 (G – ?), ход 1: запись партии обрывается: в конце нет результата партии (1-0, "
-         "0-1, 1/2-1/2 или *)."},
     };
     ASSERT_EQ(refused.size(), std::size(expected));
     for (size_t i = 0; i < refused.size(); ++i) {
@@ -126,7 +127,7 @@ TEST(ReadableGames, AFileIsRefusedOnlyWhenNoGameReads) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"every game refused", kPlayersHead + "1. 88 *\n\n" + kPlayersHead + "1. 87 *\n",
+        {"every game refused", kPlayersHead + "1. 88 *\n\n" + kPlayersHead + "1. 87(12) *\n",
          "Партия 1 (A – B), ход 1: «88» — последний шар падает в лунку 7, а не 8."},
         {"no game", "{только комментарий}\n", "В тексте нет ни одной партии."},
         {"a binary file", kPlayersHead + "1. 87(10) *\n" + std::string(1, '\0'),

@@ -46,9 +46,6 @@ TEST(RecordRefusal, MovesThatDisagreeWithTheRules) {
          p + "ход 4: «68» — этот ход заводит туз в лунке 8, а в записи нет X."},
         {"claim marked on a plain move", kOnlinePlayersHead + "1. 87(10) 87(10) 2. 22X 0-1", 1, 2,
          "22X", p + "ход 2: «22X» — этот ход не заводит туз, а в записи стоит X."},
-        {"capture without its base", kOnlinePlayersHead + "1. 87 *", 1, 1, "87",
-         p + "ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, а в записи нет "
-             "(10)."},
         {"wrong base", kOnlinePlayersHead + "1. 87(12) *", 1, 1, "87(12)",
          p + "ход 1: «87(12)» — после этого хода в базе 10 шаров, а не 12."},
         {"base on a move that takes nothing", kOnlinePlayersHead + "1. 87(10) 87(10) 2. 22(2) *", 1,
