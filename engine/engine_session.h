@@ -69,6 +69,13 @@ public:
     // The master, made at its first use and again after the table's size
     // changed: its table is large.
     TMaster& Master();
+    // Makes the master and its table now if they are not made at their
+    // size yet, so that the next search does not spend its time on it.
+    // Does nothing while a search goes on: its table is the one asked for,
+    // since every command that could change the size ends it first.
+    void PrepareMaster();
+    // Whether the master's table is made at the size asked for.
+    bool TableReady() const { return master_ && master_->TableMegabytes() == tableMegabytes_; }
 
     // The options of `setoption`, within the bounds.
     int32_t Threads() const { return threads_; }
