@@ -8,27 +8,15 @@
 
 #include "engine_protocol.h"
 #include "engine_session.h"
+#include "engine_test_session.h"
 
 namespace {
 
-using TClockLines = std::vector<std::string>;
-
-TEngineBounds ClockTestBounds() {
-    TEngineBounds bounds;
-    bounds.MaxMoveTimeMs = 2000;
-    bounds.TableMegabytes = 1;
-    bounds.MaxTableMegabytes = 8;
-    bounds.Threads = 1;
-    return bounds;
-}
-
-class EngineClockTest : public ::testing::Test {
+class EngineClockTest : public EngineCommandTest {
 protected:
-    TClockLines Run(const std::string& line) { return HandleCommand(line, session_); }
-
     // The cell of the answer's last line, which must be `bestmove`; -1
     // when it is not, or when the cell is not a move of the side to move.
-    int32_t LegalBest(const TClockLines& answer) {
+    int32_t LegalBest(const TLines& answer) {
         if (answer.empty() || answer.back().rfind("bestmove ", 0) != 0) {
             return -1;
         }
@@ -36,14 +24,12 @@ protected:
         const TGameState& state = session_.Position();
         return cell >= 1 && cell <= 9 && state.Cells[PlayerPit[state.ToMove][cell]] > 0 ? cell : -1;
     }
-
-    TEngineSession session_{ClockTestBounds()};
 };
 
 // The answer's lines without what the machine's speed changes.
-TClockLines WithoutSpeed(const TClockLines& lines) {
+TLines WithoutSpeed(const TLines& lines) {
     static const std::regex speed(" nps \\d+ time \\d+");
-    TClockLines kept;
+    TLines kept;
     for (const std::string& line : lines) {
         kept.push_back(std::regex_replace(line, speed, ""));
     }
@@ -55,11 +41,11 @@ int64_t NodesOf(const std::string& info) {
 }
 
 TEST_F(EngineClockTest, NodesBoundTheSearchAndRepeatExactly) {
-    ASSERT_EQ(Run("position start moves 1 2 9"), TClockLines{});
+    ASSERT_EQ(Run("position start moves 1 2 9"), TLines{});
     int32_t shallower = 0;
     for (const int64_t nodes : {2'000, 50'000}) {
         const std::string go = "go nodes " + std::to_string(nodes);
-        const TClockLines first = Run(go);
+        const TLines first = Run(go);
         ASSERT_GE(LegalBest(first), 1) << go;
         for (std::size_t i = 0; i + 1 < first.size(); ++i) {
             // Counted between two looks at the clock, a few hundred apart.
@@ -67,9 +53,9 @@ TEST_F(EngineClockTest, NodesBoundTheSearchAndRepeatExactly) {
         }
         // A host gives nodes to get the same game again: the same table
         // state, the same lines.
-        ASSERT_EQ(Run("ucinewgame"), TClockLines{});
+        ASSERT_EQ(Run("ucinewgame"), TLines{});
         EXPECT_EQ(WithoutSpeed(Run(go)), WithoutSpeed(first)) << go;
-        ASSERT_EQ(Run("ucinewgame"), TClockLines{});
+        ASSERT_EQ(Run("ucinewgame"), TLines{});
         const std::string last = first[first.size() - 2];
         const int32_t depth = std::stoi(last.substr(11));
         EXPECT_GT(depth, shallower) << "more nodes should search deeper: " << last;
@@ -93,8 +79,8 @@ TEST_F(EngineClockTest, ClockGivesEitherSideALegalMove) {
         {"position start moves 1 2", "go wtime 40 btime 1000 winc 5000 binc 5000"},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(Run(c.Position), TClockLines{}) << c.Position;
-        const TClockLines answer = Run(c.Go);
+        ASSERT_EQ(Run(c.Position), TLines{}) << c.Position;
+        const TLines answer = Run(c.Go);
         ASSERT_GE(answer.size(), 2u) << c.Go;
         EXPECT_EQ(answer.front().rfind("info depth ", 0), 0u) << c.Go;
         EXPECT_GE(LegalBest(answer), 1) << c.Position << " / " << c.Go;
@@ -103,10 +89,10 @@ TEST_F(EngineClockTest, ClockGivesEitherSideALegalMove) {
 
 TEST_F(EngineClockTest, TheTableIsMadeBeforeTheSearch) {
     EXPECT_FALSE(session_.TableReady());
-    EXPECT_EQ(Run("isready"), TClockLines{"readyok"});
+    EXPECT_EQ(Run("isready"), TLines{"readyok"});
     EXPECT_TRUE(session_.TableReady());
     // A new size is made by the option itself, before any `isready`.
-    EXPECT_EQ(Run("setoption name Hash value 4"), TClockLines{});
+    EXPECT_EQ(Run("setoption name Hash value 4"), TLines{});
     EXPECT_TRUE(session_.TableReady());
     EXPECT_EQ(session_.Master().TableMegabytes(), 4u);
     // A refused size keeps the table there is.
@@ -114,7 +100,7 @@ TEST_F(EngineClockTest, TheTableIsMadeBeforeTheSearch) {
     EXPECT_TRUE(session_.TableReady());
     EXPECT_EQ(session_.Master().TableMegabytes(), 4u);
 
-    TEngineSession fresh(ClockTestBounds());
+    TEngineSession fresh(SmallBounds());
     EXPECT_EQ(HandleCommand("uci", fresh).back(), "uciok");
     EXPECT_TRUE(fresh.TableReady());
 }

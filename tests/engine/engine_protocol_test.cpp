@@ -18,32 +18,12 @@
 #include "engine_moves.h"
 #include "engine_protocol.h"
 #include "engine_session.h"
+#include "engine_test_session.h"
 #include "level_choice.h"
 
 namespace {
 
-using TLines = std::vector<std::string>;
-
-// Small bounds: no command of these tests may think for long.
-TEngineBounds SmallBounds() {
-    TEngineBounds bounds;
-    bounds.MaxMoveTimeMs = 2000;
-    bounds.MaxDepth = 40;
-    bounds.TableMegabytes = 1;
-    bounds.MaxTableMegabytes = 8;
-    bounds.Threads = 1;
-    bounds.MaxThreads = 4;
-    return bounds;
-}
-
-class EngineProtocolTest : public ::testing::Test {
-protected:
-    TLines Run(const std::string& line) { return HandleCommand(line, session_); }
-
-    TLines Show() { return Run("d"); }
-
-    TEngineSession session_{SmallBounds()};
-};
+using EngineProtocolTest = EngineCommandTest;
 
 TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
     struct TCase {
