@@ -27,6 +27,13 @@ struct TMasterLimits {
     // limited by depth alone give kNoTimeLimit and MaxDepth.
     int64_t TimeMs = 1000;
     int32_t MaxDepth = 0;  // the deepest iteration in half-moves; 0 = only the time limits it
+    // On a game clock: no new iteration begins after this many
+    // milliseconds (a little later while the best move keeps changing,
+    // see time_manager.h), while TimeMs is the hard limit; 0 for none.
+    int64_t TargetMs = 0;
+    // The search ends once its threads have visited this many positions
+    // together; 0 for no such limit.
+    int64_t MaxNodes = 0;
     // When set from another thread, the search returns at once with the
     // best move found so far.
     const std::atomic<bool>* Stop = nullptr;

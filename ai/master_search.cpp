@@ -10,6 +10,7 @@
 #include "endgame_tables.h"
 #include "game_state.h"
 #include "natural_move.h"
+#include "time_manager.h"
 #include "zobrist.h"
 
 namespace {
@@ -148,6 +149,8 @@ bool TMasterSearch::TimeIsUp() {
                shared_->CallerStop->load(std::memory_order_relaxed)) {
         aborted_ = true;
     } else if (limits_.TimeMs > 0 && MillisecondsSince(started_) >= deadlineMs_) {
+        aborted_ = true;
+    } else if (limits_.MaxNodes > 0 && TotalNodes() >= limits_.MaxNodes) {
         aborted_ = true;
     }
     return aborted_;
@@ -617,11 +620,17 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
     // Each iteration's score, by depth: the score swings between odd and
     // even depths, so an iteration is best guessed by the one two before.
     std::vector<int32_t> scores(static_cast<std::size_t>(deepest) + 1, 0);
+    bool bestMoveChanged = false;
     for (int32_t depth = 1; depth <= deepest; ++depth) {
         // Iterations go on while there is time: one that the clock stops
         // still searched the last best move first, and a move shown better
         // than it in full is played.
         if (timed && depth > 1 && MillisecondsSince(started_) >= deadlineMs_) {
+            break;
+        }
+        if (depth > 1 && limits_.TargetMs > 0 &&
+            MillisecondsSince(started_) >=
+                IterationCutoffMs({limits_.TargetMs, limits_.TimeMs}, bestMoveChanged)) {
             break;
         }
         if (shared_ != nullptr) {
@@ -639,6 +648,7 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;
         }
         scores[depth] = best.Score;
+        bestMoveChanged = depth > 1 && best.Number != info.BestMove;
         info.Depth = depth;
         info.Score = best.Score;
         info.BestMove = best.Number;

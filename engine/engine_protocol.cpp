@@ -13,6 +13,7 @@
 #include "level_choice.h"
 #include "protocol_number.h"
 #include "record_rules.h"
+#include "time_manager.h"
 
 namespace {
 
@@ -196,11 +197,10 @@ std::vector<std::string> GoLevel(int32_t level, TEngineSession& session) {
 // The master's search as a job of the session: its iterations' lines as
 // they end, then `bestmove`. An endless search that has seen all there is
 // waits for `stop` before it answers.
-std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, bool endless,
+// `asked` holds the time, depth, target and nodes the command gave.
+std::vector<std::string> GoMaster(const TMasterLimits& asked, bool endless,
                                   TEngineSession& session) {
-    TMasterLimits limits;
-    limits.TimeMs = timeMs;
-    limits.MaxDepth = depth;
+    TMasterLimits limits = asked;
     limits.Threads = session.Threads();
     limits.MultiPv = session.MultiPv();
     TMaster& master = session.Master();
@@ -232,7 +232,82 @@ std::vector<std::string> GoMaster(int64_t timeMs, int32_t depth, bool endless,
     return session.StartSearch(std::move(job), endless);
 }
 
-// `go movetime <ms>` | `go depth <n>` | `go level <1|3|5>` | `go infinite`.
+TMasterLimits Limits(int64_t timeMs, int32_t depth = 0) {
+    TMasterLimits limits;
+    limits.TimeMs = timeMs;
+    limits.MaxDepth = depth;
+    return limits;
+}
+
+// The most `go nodes` asks for: far beyond any move's search.
+constexpr int64_t kMostNodes = 1'000'000'000'000;
+// The longest a clock of `go wtime ...` may show: ten days.
+constexpr int64_t kLongestClockMs = 864'000'000;
+
+bool IsClockWord(std::string_view word) {
+    return word == "wtime" || word == "btime" || word == "winc" || word == "binc" ||
+           word == "movestogo";
+}
+
+// A clock's milliseconds; a clock already run out may be sent negative,
+// which is no time at all.
+std::optional<int64_t> ClockMilliseconds(std::string_view word) {
+    if (!word.empty() && word.front() == '-') {
+        return NumberIn(word.substr(1), 1, kLongestClockMs) ? std::optional<int64_t>(0)
+                                                            : std::nullopt;
+    }
+    return NumberIn(word, 0, kLongestClockMs);
+}
+
+// `go wtime <ms> btime <ms> [winc <ms>] [binc <ms>] [movestogo <n>]`, in
+// any order: the side to move's clock planned by the time manager.
+std::vector<std::string> GoOnClock(const std::vector<TToken>& tokens, TEngineSession& session) {
+    // wtime, btime, winc, binc, movestogo; -1 for not given.
+    const std::string_view names[] = {"wtime", "btime", "winc", "binc", "movestogo"};
+    int64_t values[] = {-1, -1, -1, -1, -1};
+    if (tokens.size() % 2 == 0) {
+        return Error("go: " + Quoted(tokens.back().Text) + " needs a value");
+    }
+    for (std::size_t i = 1; i + 1 < tokens.size(); i += 2) {
+        const auto name = std::find(std::begin(names), std::end(names), tokens[i].Text);
+        if (name == std::end(names)) {
+            return Error("go: " + Quoted(tokens[i].Text) +
+                         " is not one of wtime, btime, winc, binc, movestogo");
+        }
+        int64_t& value = values[name - std::begin(names)];
+        if (value >= 0) {
+            return Error("go: " + std::string(*name) + " given twice");
+        }
+        const bool moves = *name == "movestogo";
+        const std::optional<int64_t> number =
+            moves ? NumberIn(tokens[i + 1].Text, 0, 10'000) : ClockMilliseconds(tokens[i + 1].Text);
+        if (!number) {
+            return Error(
+                "go " + std::string(*name) + " " + Quoted(tokens[i + 1].Text) + ": expected " +
+                (moves ? "0..10000" : "milliseconds up to " + std::to_string(kLongestClockMs)));
+        }
+        value = *number;
+    }
+    const TGameState& position = session.Position();
+    const bool white = position.ToMove == 1;
+    const int64_t remaining = values[white ? 0 : 1];
+    if (remaining < 0) {
+        return Error(std::string("go: no ") + (white ? "wtime" : "btime") +
+                     " for the side to move");
+    }
+    if (NonEmptyCells(position, position.ToMove) == 0) {
+        return {InfoLine(0, 0, 0, 0), "bestmove 0"};
+    }
+    const TTimeBudget budget =
+        PlanMoveTime({remaining, std::max<int64_t>(values[white ? 2 : 3], 0),
+                      static_cast<int32_t>(std::max<int64_t>(values[4], 0))});
+    TMasterLimits limits = Limits(std::min(budget.HardMs, session.Bounds().MaxMoveTimeMs));
+    limits.TargetMs = std::min(budget.TargetMs, limits.TimeMs);
+    return GoMaster(limits, false, session);
+}
+
+// `go movetime <ms>` | `go depth <n>` | `go nodes <n>` | `go level <1|3|5>`
+// | `go infinite` | `go wtime ...`.
 std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& session) {
     const TEngineBounds& bounds = session.Bounds();
     if (tokens.size() == 2 && tokens[1].Text == "infinite") {
@@ -240,11 +315,16 @@ std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& s
             return {InfoLine(0, 0, 0, 0), "bestmove 0"};
         }
         // Without a worker thread nothing could stop it: the longest move.
-        return session.Threaded() ? GoMaster(TMasterLimits::kNoTimeLimit, 0, true, session)
-                                  : GoMaster(bounds.MaxMoveTimeMs, 0, true, session);
+        return session.Threaded() ? GoMaster(Limits(TMasterLimits::kNoTimeLimit), true, session)
+                                  : GoMaster(Limits(bounds.MaxMoveTimeMs), true, session);
+    }
+    if (tokens.size() >= 3 && IsClockWord(tokens[1].Text)) {
+        return GoOnClock(tokens, session);
     }
     if (tokens.size() != 3) {
-        return Error("go needs one of: movetime <ms>, depth <n>, level <1|3|5>, infinite");
+        return Error(
+            "go needs one of: movetime <ms>, depth <n>, nodes <n>, level <1|3|5>, infinite, "
+            "or wtime <ms> btime <ms> [winc <ms>] [binc <ms>] [movestogo <n>]");
     }
     const std::string_view kind = tokens[1].Text;
     const std::string_view value = tokens[2].Text;
@@ -255,8 +335,22 @@ std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& s
         }
         return GoLevel(static_cast<int32_t>(*level), session);
     }
+    if (kind == "nodes") {
+        const std::optional<int64_t> nodes = NumberIn(value, 1, kMostNodes);
+        if (!nodes) {
+            return Error("go nodes " + Quoted(value) + ": expected 1.." +
+                         std::to_string(kMostNodes));
+        }
+        if (NonEmptyCells(session.Position(), session.Position().ToMove) == 0) {
+            return {InfoLine(0, 0, 0, 0), "bestmove 0"};
+        }
+        // Bounded by the longest move as well, as a depth is.
+        TMasterLimits limits = Limits(bounds.MaxMoveTimeMs);
+        limits.MaxNodes = *nodes;
+        return GoMaster(limits, false, session);
+    }
     if (kind != "movetime" && kind != "depth") {
-        return Error("go " + Quoted(kind) + ": expected movetime, depth or level");
+        return Error("go " + Quoted(kind) + ": expected movetime, depth, nodes or level");
     }
     const bool timed = kind == "movetime";
     const std::optional<int64_t> number =
@@ -268,8 +362,9 @@ std::vector<std::string> Go(const std::vector<TToken>& tokens, TEngineSession& s
     if (NonEmptyCells(session.Position(), session.Position().ToMove) == 0) {
         return {InfoLine(0, 0, 0, 0), "bestmove 0"};
     }
-    return timed ? GoMaster(*number, 0, false, session)
-                 : GoMaster(bounds.MaxMoveTimeMs, static_cast<int32_t>(*number), false, session);
+    return timed ? GoMaster(Limits(*number), false, session)
+                 : GoMaster(Limits(bounds.MaxMoveTimeMs, static_cast<int32_t>(*number)), false,
+                            session);
 }
 
 std::string RowLine(const TGameState& state, int32_t player) {
@@ -344,7 +439,9 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
     if (name == "threads") {
         session.SetThreads(static_cast<int32_t>(*value));
     } else if (name == "hash") {
+        // Made here, not in the next `go`, whose time it would take.
         session.SetTableMegabytes(static_cast<std::size_t>(*value));
+        session.PrepareMaster();
     } else {
         session.SetMultiPv(static_cast<int32_t>(*value));
     }
@@ -381,8 +478,13 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
     const std::string_view command = tokens[0].Text;
     const bool alone = tokens.size() == 1;
     if ((command == "isready" || command == "d" || command == "show") && alone) {
-        // Answered while a search goes on.
-        return command == "isready" ? std::vector<std::string>{"readyok"} : Show(session);
+        // Answered while a search goes on. `readyok` means ready to search
+        // at once: the table of the size asked for is made and cleared.
+        if (command == "isready") {
+            session.PrepareMaster();
+            return {"readyok"};
+        }
+        return Show(session);
     }
     // Every other command ends a search under way first, as `stop` does.
     session.StopSearch();
@@ -396,6 +498,7 @@ std::vector<std::string> HandleCommand(std::string_view line, TEngineSession& se
         return Analyse(line, session);
     }
     if (command == "uci" && alone) {
+        session.PrepareMaster();
         return Identify(session);
     }
     if (command == "setoption") {

@@ -5,7 +5,8 @@
 //   uci | setoption name <Threads|Hash|MultiPV> value <n> | ucinewgame
 //   position start [moves <cell> ...]
 //   position record <move text> [moves <cell> ...]
-//   go movetime <ms> | go depth <n> | go infinite | go level <1|3|5>
+//   go movetime <ms> | go depth <n> | go nodes <n> | go infinite | go level <1|3|5>
+//   go wtime <ms> btime <ms> [winc <ms>] [binc <ms>] [movestogo <n>]
 //   analyse movetime <ms> | analyse depth <n>   (engine_analyse.h)
 //   isready | d | show | stop | quit
 //

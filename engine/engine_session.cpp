@@ -42,6 +42,12 @@ TMaster& TEngineSession::Master() {
     return *master_;
 }
 
+void TEngineSession::PrepareMaster() {
+    if (!worker_.joinable()) {
+        Master();
+    }
+}
+
 std::vector<std::string> TEngineSession::StartSearch(TSearchJob job, bool endless) {
     StopSearch();
     stop_ = false;

@@ -74,6 +74,13 @@ public:
     // keeps the tables it began with, whatever is loaded meanwhile.
     std::shared_ptr<const TEndgameTables> Tables() const { return tables_; }
     void SetTables(std::shared_ptr<const TEndgameTables> tables) { tables_ = std::move(tables); }
+    // Makes the master and its table now if they are not made at their
+    // size yet, so that the next search does not spend its time on it.
+    // Does nothing while a search goes on: its table is the one asked for,
+    // since every command that could change the size ends it first.
+    void PrepareMaster();
+    // Whether the master's table is made at the size asked for.
+    bool TableReady() const { return master_ && master_->TableMegabytes() == tableMegabytes_; }
 
     // The options of `setoption`, within the bounds.
     int32_t Threads() const { return threads_; }

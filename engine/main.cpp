@@ -58,6 +58,9 @@ int main() {
             }
         }
     }
+    // The table is made before the first command, so that not even a
+    // `go` without `isready` before it spends its time on that.
+    session.PrepareMaster();
     std::string line;
     while (!session.QuitRequested() && ReadLine(std::cin, line)) {
         for (const std::string& answer : HandleCommand(line, session)) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game_result.h"
 #include "game_state.h"
 #include "tables.h"
 
@@ -12,8 +13,7 @@
 // a tuz cell never keeps one) holds more than half. Under every way the
 // game can end, the balls he can ever win are at most those.
 inline bool CanStillWin(const TGameState& state, int32_t player) {
-    const int32_t onBoard = kTotalBalls - state.Bases[1] - state.Bases[2];
-    return state.Bases[player] + onBoard > kHalfOfBalls;
+    return CanStillWin(state.Bases, player);
 }
 
 // The result when `flagged`'s time is up in `state`: 1 or 2 for the

@@ -70,3 +70,10 @@ inline uint8_t TournamentGameResult(const int32_t* cells, const int32_t* bases, 
     const int32_t second = bases[2] + RowBalls(cells, 2);
     return first > kHalfOfBalls ? 1 : second > kHalfOfBalls ? 2 : 3;
 }
+
+// Whether `player` (1 or 2) may still win: all the balls not in the
+// opponent's base, gathered in his own, would be more than half. A player
+// who cannot win any more can at best draw.
+inline bool CanStillWin(const int32_t* bases, int32_t player) {
+    return kTotalBalls - bases[3 - player] > kHalfOfBalls;
+}

@@ -18,32 +18,12 @@
 #include "engine_moves.h"
 #include "engine_protocol.h"
 #include "engine_session.h"
+#include "engine_test_session.h"
 #include "level_choice.h"
 
 namespace {
 
-using TLines = std::vector<std::string>;
-
-// Small bounds: no command of these tests may think for long.
-TEngineBounds SmallBounds() {
-    TEngineBounds bounds;
-    bounds.MaxMoveTimeMs = 2000;
-    bounds.MaxDepth = 40;
-    bounds.TableMegabytes = 1;
-    bounds.MaxTableMegabytes = 8;
-    bounds.Threads = 1;
-    bounds.MaxThreads = 4;
-    return bounds;
-}
-
-class EngineProtocolTest : public ::testing::Test {
-protected:
-    TLines Run(const std::string& line) { return HandleCommand(line, session_); }
-
-    TLines Show() { return Run("d"); }
-
-    TEngineSession session_{SmallBounds()};
-};
+using EngineProtocolTest = EngineCommandTest;
 
 TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
     struct TCase {
@@ -153,7 +133,20 @@ TEST_F(EngineProtocolTest, BadInputIsRefusedInOneLineAndChangesNothing) {
         "go movetime 2001",
         "go movetime 1.5",
         "go movetime 10 depth 3",
-        "go nodes 5",
+        "go nodes 0",
+        "go nodes x",
+        "go nodes 5 depth 3",
+        "go wtime",
+        "go wtime x btime 100",
+        "go wtime 100 btime",
+        "go wtime 100 wtime 100",
+        "go wtime 100 depth 3",
+        "go wtime --5",
+        "go wtime 1.5",
+        "go wtime 864000001",
+        "go wtime 100 movestogo 10001",
+        "go btime 1000 binc 10",  // White is to move
+        "go movestogo 5",
         "go infinite 5",
         "uci now",
         "ucinewgame please",

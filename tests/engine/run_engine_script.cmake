@@ -17,6 +17,9 @@ endforeach()
 string(REGEX REPLACE "(info depth) [0-9]+( seldepth [0-9]+)?( score) -?[0-9]+( nodes) [0-9]+( nps) [0-9]+( time) [0-9]+( pv[ 0-9]*)?"
   "\\1 D\\3 S\\4 N\\5 N\\6 T" output "${output}")
 string(REGEX REPLACE "bestmove [1-9]" "bestmove B" output "${output}")
+# A search's iterations are many or one.
+string(REGEX REPLACE "(info depth D score S nodes N nps N time T\n)+bestmove B\n"
+  "info depth D score S nodes N nps N time T\nbestmove B\n" output "${output}")
 # The level names its own depth; the master's iterations are many or one.
 string(REPLACE "info depth D score S nodes N nps N time T\nbestmove B\nerror unknown"
   "info depth 3 score S nodes N nps N time T\nbestmove B\nerror unknown" output "${output}")

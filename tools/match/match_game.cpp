@@ -1,5 +1,6 @@
 #include "match_game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <unordered_map>
@@ -42,7 +43,7 @@ TOpening DrawOpening(std::mt19937& random, int32_t plies, int32_t maxLead) {
 }
 
 TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer& second,
-                      int32_t maxPlies) {
+                      int32_t maxPlies, const TTimeControl& control) {
     first.NewGame();
     second.NewGame();
     TGameOutcome outcome;
@@ -58,6 +59,10 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
     // Where each position was last seen, by index into `moves`, and how often.
     std::unordered_map<uint64_t, std::pair<std::size_t, int32_t>> seen;
     seen[ZobristKey(state)] = {0, 1};
+    TGameClocks clocks(control);
+    for (int32_t player = 1; player <= 2; ++player) {
+        outcome.LeastLeftMs[player] = control.BaseMs;
+    }
     for (int32_t ply = 0; ply < maxPlies; ++ply) {
         outcome.Result = StateGameResult(state);
         if (outcome.Result != 0) {
@@ -69,10 +74,18 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
         if (choices > 0) {
             outcome.Positions.push_back(state);
             const auto asked = std::chrono::steady_clock::now();
-            cell = mover.Choose({state, earlier, cells});
+            cell = mover.Choose({state, earlier, cells, control.On() ? &clocks : nullptr});
             const std::chrono::duration<double, std::milli> used =
                 std::chrono::steady_clock::now() - asked;
-            if (mover.BudgetMs() > 0) {
+            if (control.On()) {
+                if (!clocks.Charge(state.ToMove, used.count())) {
+                    outcome.FlagFell = state.ToMove;
+                    outcome.Result = ResultOnTime(state, state.ToMove);
+                    break;
+                }
+                int64_t& least = outcome.LeastLeftMs[state.ToMove];
+                least = std::min(least, clocks.RemainingMs(state.ToMove) - clocks.IncrementMs());
+            } else if (mover.BudgetMs() > 0) {
                 const bool decided = std::abs(mover.LastScore()) > kWinThreshold;
                 outcome.Times.push_back(
                     {state.ToMove, mover.BudgetMs(), used.count(), choices == 1 || decided});
@@ -90,6 +103,10 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
             break;
         }
         at = moves.size();
+    }
+    for (int32_t player = 1; player <= 2 && control.On(); ++player) {
+        outcome.ClockShare[player] =
+            clocks.UsedMs(player) / static_cast<double>(clocks.GivenMs(player));
     }
     if (outcome.Result == 0 && !outcome.ThreeTimes) {
         outcome.Result = StateGameResult(state);

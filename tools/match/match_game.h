@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game_state.h"
+#include "match_clock.h"
 #include "match_player.h"
 
 struct TOpening {
@@ -36,13 +37,21 @@ struct TGameOutcome {
     TGameState Final;
     std::vector<TMoveTime> Times;       // the timed players' moves
     std::vector<TGameState> Positions;  // every position a player chose a move in
+    // On a clock: the player whose flag fell (0 for none; the result then
+    // says whether it lost him the game or only drew it), and of each
+    // player the time used over the time given, and the least time left
+    // on his clock at the end of a move, before its increment.
+    int32_t FlagFell = 0;
+    double ClockShare[3] = {};
+    int64_t LeastLeftMs[3] = {};
 };
 
 // Plays from `opening`, `first` as player 1 and `second` as player 2,
 // until the game ends, a position comes a third time or `maxPlies` have
-// been played.
+// been played. With a time control both play on clocks, and a fallen flag
+// ends the game (ResultOnTime).
 TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer& second,
-                      int32_t maxPlies);
+                      int32_t maxPlies, const TTimeControl& control = {});
 
 // One line: cells of both rows, bases, tuz and the side to move.
 std::string DescribeState(const TGameState& state);

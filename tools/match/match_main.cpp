@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -67,6 +68,13 @@ Players:
 
 Options:
   --time MS          thinking time of a master or engine that names none (default 1000)
+  --tc BASE+INC      play on clocks instead: BASE minutes for each player's game (or
+                     seconds as 40s), INC seconds added after each move, e.g. 60+1, 5+3,
+                     10s+0.1; engines get `go wtime .. btime .. winc .. binc ..`, the master
+                     plans its own time from its clock (its time= and depth= are then
+                     unused; the levels and the random mover answer at once anyway). A
+                     player whose clock falls below zero loses on time, or draws when his
+                     opponent can no longer win
   --openings FILE    the openings, one a line as cells from the start (default: the
                      file shipped with the tool, tools/match/openings.txt)
   --random-openings  draw random openings instead: --opening-plies K random half-moves
@@ -120,6 +128,7 @@ struct TOptions {
     int32_t MakeOpenings = 0;
     int32_t Depth = 14;
     int32_t MaxScore = 100;
+    TTimeControl Clock;  // off unless --tc
 };
 
 bool ParseNumber(const char* text, int64_t low, int64_t& value) {
@@ -180,6 +189,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options, bool& help) {
             options.B = std::string("engine:path=") + value;
         } else if (name == "--time" && ParseNumber(value, 0, number)) {
             options.TimeMs = number;
+        } else if (name == "--tc" && ParseTimeControl(value)) {
+            options.Clock = *ParseTimeControl(value);
         } else if (name == "--positions") {
             options.PositionsFile = value;
         } else if (name == "--openings") {
@@ -311,6 +322,35 @@ void PrintEvidence(const TOptions& options, const TPairCounts& pairs) {
     std::printf("\n");
 }
 
+// One player's games on a clock.
+struct TClockTally {
+    int32_t Games = 0;
+    int32_t LostOnTime = 0;
+    int32_t DrawnOnTime = 0;  // his flag fell when the opponent could no longer win
+    double Share = 0;         // the sum over games of the time used over the time given
+    int64_t LeastLeftMs = INT64_MAX;
+};
+
+void NoteClock(TClockTally& tally, const TGameOutcome& outcome, int32_t player) {
+    ++tally.Games;
+    if (outcome.FlagFell == player) {
+        ++(outcome.Result == 3 ? tally.DrawnOnTime : tally.LostOnTime);
+    }
+    tally.Share += outcome.ClockShare[player];
+    tally.LeastLeftMs = std::min(tally.LeastLeftMs, outcome.LeastLeftMs[player]);
+}
+
+void PrintClock(const char* who, const TClockTally& tally) {
+    if (tally.Games == 0) {
+        return;
+    }
+    std::printf(
+        "%s on the clock: %d games, lost on time %d, drawn on time %d; used %.0f %% of its "
+        "time on average; least left after a move %.1f s\n",
+        who, tally.Games, tally.LostOnTime, tally.DrawnOnTime, 100 * tally.Share / tally.Games,
+        static_cast<double>(tally.LeastLeftMs) / 1000);
+}
+
 // What the game threads share.
 struct TMatch {
     TMatch(const TOptions& options, const std::vector<TOpening>& openings, int32_t games)
@@ -325,6 +365,7 @@ struct TMatch {
     TTally Total, AsLower, AsUpper;
     TPairCounts Pairs;
     TTimes TimesA, TimesB;
+    TClockTally ClockA, ClockB;
     std::FILE* Positions = nullptr;
     int64_t Plies = 0;
     int32_t Played = 0;
@@ -350,6 +391,16 @@ void ReportGame(TMatch& match, int32_t game, bool aFirst, const TGameOutcome& ou
     }
     for (const TMoveTime& move : outcome.Times) {
         Note(move.Player == aPlayer ? match.TimesA : match.TimesB, move);
+    }
+    if (match.Options.Clock.On()) {
+        NoteClock(match.ClockA, outcome, aPlayer);
+        NoteClock(match.ClockB, outcome, 3 - aPlayer);
+        if (outcome.FlagFell != 0) {
+            std::printf(
+                "  game %d: %s's flag fell: %s\n", game + 1,
+                outcome.FlagFell == aPlayer ? "A" : "B",
+                outcome.Result == 3 ? "a draw, the opponent could no longer win" : "lost on time");
+        }
     }
 }
 
@@ -394,9 +445,9 @@ void PlayPairs(TMatch& match, int32_t thread) {
             match.Openings[static_cast<std::size_t>(game / 2) % match.Openings.size()];
         TGameOutcome outcomes[2];
         try {
-            outcomes[0] = PlayGame(opening, *a, *b, options.MaxPlies);
+            outcomes[0] = PlayGame(opening, *a, *b, options.MaxPlies, options.Clock);
             if (game + 1 < match.Games) {
-                outcomes[1] = PlayGame(opening, *b, *a, options.MaxPlies);
+                outcomes[1] = PlayGame(opening, *b, *a, options.MaxPlies, options.Clock);
             }
         } catch (const std::exception& fault) {
             std::lock_guard<std::mutex> hold(match.Lock);
@@ -459,10 +510,12 @@ int RunMatch(const TOptions& options) {
         std::fprintf(stderr, "talvoro-match: --first is beyond --games\n");
         return 2;
     }
-    std::printf("A = %s, B = %s; games %d to %d from %s, %d side by side\n", options.A.c_str(),
-                options.B.c_str(), options.First, games,
-                options.RandomOpenings ? "random openings" : options.OpeningsFile.c_str(),
-                options.Concurrency);
+    std::printf(
+        "A = %s, B = %s; games %d to %d from %s, %d side by side%s\n", options.A.c_str(),
+        options.B.c_str(), options.First, games,
+        options.RandomOpenings ? "random openings" : options.OpeningsFile.c_str(),
+        options.Concurrency,
+        options.Clock.On() ? ("; clocks " + DescribeTimeControl(options.Clock)).c_str() : "");
     std::fflush(stdout);
     TMatch match(options, openings, games);
     struct sigaction interrupt {};
@@ -505,6 +558,8 @@ int RunMatch(const TOptions& options) {
     }
     PrintTimes("A", match.TimesA);
     PrintTimes("B", match.TimesB);
+    PrintClock("A", match.ClockA);
+    PrintClock("B", match.ClockB);
     std::printf("%.1f plies a game, %d games, %.1f s in all\n",
                 match.Played > 0 ? static_cast<double>(match.Plies) / match.Played : 0.0,
                 match.Played, seconds);

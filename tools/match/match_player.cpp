@@ -8,6 +8,7 @@
 #include "level_choice.h"
 #include "master.h"
 #include "ponder.h"
+#include "time_manager.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ public:
         if (ponder_) {
             ponder_->Stop();  // timed with the move: the window's reply waits for it too
         }
-        const int32_t move = master_.ChooseMove(turn.State, turn.Earlier, limits_);
+        const int32_t move = master_.ChooseMove(turn.State, turn.Earlier, Limits(turn));
         // Read now: the pondering's search writes the master's LastInfo.
         score_ = master_.LastInfo().Score;
         if (ponder_) {
@@ -97,6 +98,20 @@ public:
     int32_t LastScore() const override { return score_; }
 
 private:
+    // On a clock, the time manager's plan for the mover's clock, as the
+    // engine program makes it; otherwise the limits it was made with.
+    TMasterLimits Limits(const TMatchTurn& turn) const {
+        TMasterLimits limits = limits_;
+        if (turn.Clocks != nullptr) {
+            const TTimeBudget budget = PlanMoveTime(
+                {turn.Clocks->RemainingMs(turn.State.ToMove), turn.Clocks->IncrementMs(), 0});
+            limits.TimeMs = budget.HardMs;
+            limits.TargetMs = budget.TargetMs;
+            limits.MaxDepth = 0;
+        }
+        return limits;
+    }
+
     TMaster master_;
     std::unique_ptr<TMaster> control_;
     std::unique_ptr<TPonder> ponder_;  // after the masters: stopped before they go
@@ -156,11 +171,15 @@ public:
             }
         }
         process_->Send(position);
-        process_->Send(depth_ > 0 ? "go depth " + std::to_string(depth_)
-                                  : "go movetime " + std::to_string(timeMs_));
+        process_->Send(GoCommand(turn));
         std::vector<std::string> lines;
         std::string best;
-        const int64_t wait = depth_ > 0 ? 600'000 : timeMs_ * 10 + 5'000;
+        // Long enough for any answer that could still count: a clock's
+        // flag is judged by the match.
+        const int64_t wait = turn.Clocks != nullptr
+                                 ? turn.Clocks->RemainingMs(turn.State.ToMove) + 10'000
+                             : depth_ > 0 ? 600'000
+                                          : timeMs_ * 10 + 5'000;
         if (!process_->ReadUntil("bestmove", best, wait, &lines)) {
             throw std::runtime_error(name_ + ": no bestmove" + Context(lines));
         }
@@ -189,6 +208,19 @@ public:
     int32_t LastScore() const override { return score_; }
 
 private:
+    // `go wtime ... btime ... winc ... binc ...` on a clock, else the
+    // player's own depth or time.
+    std::string GoCommand(const TMatchTurn& turn) const {
+        if (turn.Clocks != nullptr) {
+            const std::string increment = std::to_string(turn.Clocks->IncrementMs());
+            return "go wtime " + std::to_string(turn.Clocks->RemainingMs(1)) + " btime " +
+                   std::to_string(turn.Clocks->RemainingMs(2)) + " winc " + increment + " binc " +
+                   increment;
+        }
+        return depth_ > 0 ? "go depth " + std::to_string(depth_)
+                          : "go movetime " + std::to_string(timeMs_);
+    }
+
     // Starts the program: the handshake, and the options.
     void Start() {
         process_ = std::make_unique<TEngineProcess>(path_);

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "game_state.h"
+#include "match_clock.h"
 
 // What a player is asked to move in.
 struct TMatchTurn {
     const TGameState& State;
     const std::vector<TGameState>& Earlier;  // the game's positions before State
     const std::vector<int32_t>& Moves;       // every cell played from the start, 0 a pass
+    // Both clocks before this move in a game on a clock, else null: the
+    // player then plans its own time from them instead of its budget.
+    const TGameClocks* Clocks = nullptr;
 };
 
 class TMatchPlayer {
