@@ -5,6 +5,7 @@
 
 #include "ai.h"
 #include "ai_snapshot.h"
+#include "time_manager.h"
 
 int32_t FirstNonEmptyCell(const TGameState& state) {
     for (int32_t n = 1; n <= kRowCells; ++n) {
@@ -47,6 +48,13 @@ void TMasterSeat::Ask(const TSeatTurn& turn, TSeatAnswer answer) {
     limits.TimeMs = options.MoveTimeMs;
     limits.Threads = options.Threads;
     limits.Tables = options.Tables.get();
+    if (turn.OnClock) {
+        // On a clock the master divides its own time, as the engine does.
+        const TTimeBudget budget =
+            PlanMoveTime({turn.ClockMs[turn.Position.ToMove], turn.BonusMs, turn.MovesToGo});
+        limits.TimeMs = budget.HardMs;
+        limits.TargetMs = budget.TargetMs;
+    }
     search_.Start(
         [search = std::move(search), turn, limits,
          tables = options.Tables](const std::atomic<bool>& stop) {

@@ -23,6 +23,20 @@ std::string PositionCommand(const TSeatTurn& turn) {
     return command;
 }
 
+// On a clock the program keeps its own time; otherwise it has a time a move.
+std::string GoCommand(const TSeatTurn& turn, int64_t moveTimeMs) {
+    if (!turn.OnClock) {
+        return "go movetime " + std::to_string(moveTimeMs);
+    }
+    const std::string bonus = std::to_string(turn.BonusMs);
+    std::string command = "go wtime " + std::to_string(turn.ClockMs[1]) + " btime " +
+                          std::to_string(turn.ClockMs[2]) + " winc " + bonus + " binc " + bonus;
+    if (turn.MovesToGo > 0) {
+        command += " movestogo " + std::to_string(turn.MovesToGo);
+    }
+    return command;
+}
+
 // The cell of a `bestmove N` line, if it names one of the mover's cells
 // that holds balls.
 int32_t LegalBestMove(const std::string& line, const TGameState& state) {
@@ -64,12 +78,14 @@ bool TEngineSeat::Started() {
 int32_t TEngineSeat::Choose(const TSeatTurn& turn, const std::atomic<bool>& stop) {
     const int32_t fallback = FirstNonEmptyCell(turn.Position);
     if (!Started() || !process_->Send(PositionCommand(turn)) ||
-        !process_->Send("go movetime " + std::to_string(moveTimeMs_))) {
+        !process_->Send(GoCommand(turn, moveTimeMs_))) {
         failed_ = true;
         return fallback;
     }
-    // The program has its time and a good margin beyond it.
-    const int64_t slices = (moveTimeMs_ * 2 + 5'000) / kReadSliceMs;
+    // The program has its time and a good margin beyond it; on a clock it
+    // has at most what is left on it.
+    const int64_t allowed = turn.OnClock ? turn.ClockMs[turn.Position.ToMove] : moveTimeMs_;
+    const int64_t slices = (allowed * 2 + 5'000) / kReadSliceMs;
     bool stopSent = false;
     for (int64_t slice = 0; slice < slices; ++slice) {
         if (stop && !stopSent) {

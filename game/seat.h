@@ -21,6 +21,13 @@ struct TSeatTurn {
     TGameState Position;
     std::vector<TGameState> Earlier;  // the game's positions before it, oldest first
     std::vector<int32_t> Moves;       // the cells played from the start, 0 a pass
+    // On a clock: both players' time left (by player 1..2), what a move
+    // brings back (the increment, or the most a delay gives), and the
+    // mover's moves to the next period, 0 for the rest of the game.
+    bool OnClock = false;
+    int64_t ClockMs[3] = {};
+    int64_t BonusMs = 0;
+    int32_t MovesToGo = 0;
 };
 
 // A seat's answer: a cell number 1..9, 0 for a pass.

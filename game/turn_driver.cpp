@@ -449,5 +449,16 @@ TSeatTurn TTurnDriver::TurnOf(int32_t player) const {
     for (const TMoveRecord& move : game_.FiledMoves()) {
         turn.Moves.push_back(move.Balls == 0 ? 0 : move.StartNumber);
     }
+    const TTimeControl& control = game_.TimeControl();
+    if (control.HasClock()) {
+        turn.OnClock = true;
+        for (int32_t side = 1; side <= 2; ++side) {
+            turn.ClockMs[side] = clock_.RemainingMs(side);
+        }
+        const int32_t made = clock_.State().Moves[player];
+        const TTimePeriod& period = control.PeriodAfter(made);
+        turn.BonusMs = period.Bonus == EMoveBonus::Nothing ? 0 : period.BonusMs;
+        turn.MovesToGo = period.Moves > 0 ? period.Moves - made % period.Moves : 0;
+    }
     return turn;
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "computer_seats.h"
 #include "game.h"
+#include "time_manager.h"
 #include "turn_driver.h"
 
 namespace {
@@ -144,6 +146,27 @@ TEST_F(ClockedTurnsTest, AComputersAnswerAfterItsFlagIsNotFiled) {
     EXPECT_EQ(game.Moves(), 1);
     EXPECT_EQ(game.LostOnTime(), 2);
     EXPECT_EQ(game.Result(), 1);
+}
+
+TEST_F(ClockedTurnsTest, TheMasterDividesItsOwnTime) {
+    std::promise<TMasterLimits> given;
+    TMasterSeatOptions options;
+    options.StandIn = [&given](const TGameState& state, const std::vector<TGameState>&,
+                               const TMasterLimits& limits) {
+        given.set_value(limits);
+        return FirstNonEmptyCell(state);
+    };
+    game.SetPlayComputer(true);
+    driver.SetSeat(2, std::make_unique<TMasterSeat>([options] { return options; },
+                                                    []() -> TMaster& { std::abort(); },
+                                                    [](std::function<void()>) {}));
+    driver.NewGame();
+    driver.PersonMove(1, 3);
+    const TMasterLimits limits = given.get_future().get();
+    const TTimeBudget plan = PlanMoveTime({300'000, 3'000, 0});
+    EXPECT_EQ(limits.TimeMs, plan.HardMs);
+    EXPECT_EQ(limits.TargetMs, plan.TargetMs);
+    EXPECT_LT(limits.TimeMs, 300'000);
 }
 
 TEST_F(ClockedTurnsTest, APauseStopsTheClockAndTheMoves) {
