@@ -61,8 +61,8 @@ TEST(TimeManagerTest, NeverSpendsTheReserve) {
 // Spending the plan move after move with the increment given back never
 // lets the clock fall, and uses a fair share of it.
 TEST(TimeManagerTest, AGameOfHardLimitsKeepsTheFlag) {
-    for (const TMoveClock start : {TMoveClock{60'000, 1'000, 0}, TMoveClock{300'000, 3'000, 0},
-                                    TMoveClock{5'000, 0, 0}}) {
+    for (const TMoveClock start :
+         {TMoveClock{60'000, 1'000, 0}, TMoveClock{300'000, 3'000, 0}, TMoveClock{5'000, 0, 0}}) {
         int64_t remaining = start.RemainingMs;
         for (int32_t move = 0; move < 200; ++move) {
             remaining += start.IncrementMs - PlanMoveTime({remaining, start.IncrementMs, 0}).HardMs;
