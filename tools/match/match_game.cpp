@@ -74,8 +74,8 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
                 std::chrono::steady_clock::now() - asked;
             if (mover.BudgetMs() > 0) {
                 const bool decided = std::abs(mover.LastScore()) > kWinThreshold;
-                outcome.Times.push_back(
-                    {state.ToMove, mover.BudgetMs(), used.count(), choices == 1 || decided});
+                outcome.Times.push_back({state.ToMove, mover.BudgetMs(), used.count(),
+                                         choices == 1 || decided, mover.LastDepth()});
             }
         }
         moves.emplace_back(state.ToMove, cell);
