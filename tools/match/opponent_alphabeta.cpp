@@ -76,8 +76,10 @@ struct TAbEntry {
 };
 
 // Worth of a held tuz, hundredths of a ball: it goes on gathering balls
-// for the rest of the game.
-constexpr int32_t kAbTuzWorth = 400;
+// for the rest of the game, about a dozen when it is taken early (4 balls
+// lost nearly every game to the master at 50 ms a move; 12 to 15 lost
+// fewer).
+constexpr int32_t kAbTuzWorth = 1200;
 constexpr int32_t kAbMaxPly = 128;
 // Captures played out at most this far past the horizon.
 constexpr int32_t kAbQuiescencePlies = 8;
@@ -108,7 +110,10 @@ public:
         table_.resize(entries);
     }
 
-    void Clear() { std::fill(table_.begin(), table_.end(), TAbEntry{}); }
+    void Clear() {
+        std::fill(table_.begin(), table_.end(), TAbEntry{});
+        history_ = {};
+    }
 
     // The best cell found within the limits, 0 when the side to move must
     // pass; `score` gets its score for the mover.
@@ -119,6 +124,11 @@ public:
         reached = 0;
         if (cells.size() <= 1) {
             return cells.empty() ? 0 : cells.front();
+        }
+        for (auto& row : history_) {
+            for (int64_t& count : row) {
+                count /= 4;  // the last move's cut-offs still count, older ones fade
+            }
         }
         started_ = TAbClock::now();
         timed_ = limits.TimeMs > 0;
@@ -169,14 +179,20 @@ private:
         return score > kWinThreshold ? score - ply : score < -kWinThreshold ? score + ply : score;
     }
 
-    // The table's move first, then the biggest captures, then the rest by
-    // cell number.
-    static void Order(const TGameState& state, std::vector<int32_t>& cells, int32_t first) {
+    // The table's move first, then the biggest captures, then the quiet
+    // moves that cut off most often before.
+    void Order(const TGameState& state, std::vector<int32_t>& cells, int32_t first) const {
+        const auto& history = history_[static_cast<std::size_t>(state.ToMove)];
         std::stable_sort(cells.begin(), cells.end(), [&](int32_t a, int32_t b) {
             if ((a == first) != (b == first)) {
                 return a == first;
             }
-            return CaptureOf(state, a) > CaptureOf(state, b);
+            const int32_t takenA = CaptureOf(state, a);
+            const int32_t takenB = CaptureOf(state, b);
+            if (takenA != takenB) {
+                return takenA > takenB;
+            }
+            return history[static_cast<std::size_t>(a)] > history[static_cast<std::size_t>(b)];
         });
     }
 
@@ -223,8 +239,10 @@ private:
             } else {
                 // Late quiet moves are seldom best: a shallower null-window
                 // look first, searched in full only when it surprises.
-                const int32_t reduction =
-                    (depth >= 3 && i >= 3 && quiet) ? (depth >= 6 && i >= 6 ? 2 : 1) : 0;
+                // Only the last three of nine and well above the horizon:
+                // a quiet move here often sets up the next capture, and
+                // reducing more of them lost to the master at 50 ms.
+                const int32_t reduction = depth >= 6 && i >= 6 && quiet ? 1 : 0;
                 score = -Search(after, depth - 1 - reduction, -alpha - 1, -alpha, ply + 1);
                 if (score > alpha && reduction > 0) {
                     score = -Search(after, depth - 1, -alpha - 1, -alpha, ply + 1);
@@ -242,6 +260,10 @@ private:
             }
             alpha = std::max(alpha, score);
             if (alpha >= beta) {
+                if (quiet) {
+                    history_[static_cast<std::size_t>(state.ToMove)]
+                            [static_cast<std::size_t>(cell)] += depth * depth;
+                }
                 break;
             }
         }
@@ -287,6 +309,8 @@ private:
     }
 
     std::vector<TAbEntry> table_;
+    // By player and cell: how much the quiet move cut off, weighted by depth.
+    std::array<std::array<int64_t, kRowCells + 1>, 3> history_{};
     TAbClock::time_point started_{};
     TAbClock::time_point deadline_{};
     bool timed_ = false;
