@@ -8,12 +8,6 @@
 
 namespace {
 
-TPairCounts GauntletPairs(std::array<int64_t, 5> counts) {
-    TPairCounts pairs;
-    pairs.Counts = counts;
-    return pairs;
-}
-
 TEST(GauntletTest, SplitsOpponentsWithTheirOptions) {
     struct TCase {
         const char* Text;
@@ -47,8 +41,8 @@ TEST(GauntletTest, SplitsOpponentsWithTheirOptions) {
 }
 
 TEST(GauntletTest, PoolsEveryOpponentsPairs) {
-    const TPairCounts pooled = PooledPairs(
-        {GauntletPairs({1, 2, 3, 4, 5}), GauntletPairs({0, 0, 7, 0, 1}), TPairCounts{}});
+    const TPairCounts pooled =
+        PooledPairs({TPairCounts{{1, 2, 3, 4, 5}}, TPairCounts{{0, 0, 7, 0, 1}}, TPairCounts{}});
     EXPECT_EQ(pooled.Counts, (std::array<int64_t, 5>{1, 2, 10, 4, 6}));
 }
 
@@ -64,20 +58,20 @@ TEST(GauntletTest, CombinedEloWeighsEachOpponentAlike) {
         // pairs have the same mean but, with the opponents' difference in
         // their spread, a wider interval (+3.6 to +122.8).
         {"as many pairs each",
-         {GauntletPairs({2, 4, 8, 4, 2}), GauntletPairs({0, 2, 6, 8, 4})},
+         {TPairCounts{{2, 4, 8, 4, 2}}, TPairCounts{{0, 2, 6, 8, 4}}},
          61.433567,
          6.832976,
          119.241619},
         // 10 pairs all won and 40 even ones (variance 0.125): m = 0.75, not
         // the pooled 0.6; error sqrt(0 + 0.125 / 40) / 2.
         {"fewer pairs against one",
-         {GauntletPairs({0, 0, 0, 0, 10}), GauntletPairs({10, 0, 20, 0, 10})},
+         {TPairCounts{{0, 0, 0, 0, 10}}, TPairCounts{{10, 0, 20, 0, 10}}},
          190.848502,
          143.252137,
          246.064087},
         // An opponent that has played nothing yet is left out.
         {"one not yet played",
-         {GauntletPairs({0, 0, 0, 0, 10}), GauntletPairs({10, 0, 20, 0, 10}), TPairCounts{}},
+         {TPairCounts{{0, 0, 0, 0, 10}}, TPairCounts{{10, 0, 20, 0, 10}}, TPairCounts{}},
          190.848502,
          143.252137,
          246.064087},
