@@ -44,6 +44,11 @@ TEST(EnginePlayerTest, PlaysWholeGamesAgainstTheMasterAndARandomMover) {
             for (const TMoveTime& move : outcome.Times) {
                 EXPECT_EQ(move.Player, engineFirst ? 1 : 2);
                 EXPECT_EQ(move.BudgetMs, 5);
+                // Read from its `info depth` lines: at least the first
+                // iteration finishes before any answer that had a choice.
+                if (!move.Forced) {
+                    EXPECT_GE(move.Depth, 1);
+                }
             }
         }
     }

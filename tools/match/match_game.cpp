@@ -87,8 +87,8 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
                 least = std::min(least, clocks.RemainingMs(state.ToMove) - clocks.IncrementMs());
             } else if (mover.BudgetMs() > 0) {
                 const bool decided = std::abs(mover.LastScore()) > kWinThreshold;
-                outcome.Times.push_back(
-                    {state.ToMove, mover.BudgetMs(), used.count(), choices == 1 || decided});
+                outcome.Times.push_back({state.ToMove, mover.BudgetMs(), used.count(),
+                                         choices == 1 || decided, mover.LastDepth()});
             }
         }
         moves.emplace_back(state.ToMove, cell);

@@ -27,6 +27,7 @@ struct TMoveTime {
     int64_t BudgetMs = 0;  // the mover's time a move
     double UsedMs = 0;     // from the question to the answer, on the wall clock
     bool Forced = false;   // one legal move, or a decided game in the mover's score
+    int32_t Depth = 0;     // the depth the mover's search finished, 0 when not told
 };
 
 struct TGameOutcome {

@@ -16,8 +16,10 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "match_game.h"
+#include "match_gauntlet.h"
 #include "match_openings.h"
 #include "match_player.h"
 #include "match_stats.h"
@@ -37,6 +39,7 @@ const char* const kHelp =
     R"(talvoro-match: plays two players against each other and says which is stronger.
 
 Usage: talvoro-match --a PLAYER --b PLAYER [options]
+       talvoro-match --a PLAYER --gauntlet PLAYER,PLAYER,... [options]
        talvoro-match --make-openings N [--depth D] [--seed S] > openings.txt
 
 Players:
@@ -64,7 +67,17 @@ Players:
                              time=MS        `go movetime MS` (default --time)
                              depth=N        `go depth N` instead
                              threads=N, hash=MB   sent as `setoption`
+  alphabeta[:OPTIONS]      a plain alpha-beta search of its own (base difference and tuz):
+                             time=MS (default --time), depth=N instead, hash=MB (default 16)
+  mcts[:OPTIONS]           a Monte Carlo tree search, seeded:
+                             time=MS (default --time), playouts=N instead
   --engine PROGRAM         the same as --b engine:path=PROGRAM
+  --gauntlet LIST          A against each of these opponents instead of --b, the opening
+                           pairs dealt to them in turn (a part like time=50 is an option
+                           of the opponent before it): a table for each, the combined Elo
+                           (each opponent weighing alike), and --sprt over all of them;
+                           --games N is then each opponent's. The master of an earlier
+                           commit: tools/match/build-old-master.sh COMMIT DIR
 
 Options:
   --time MS          thinking time of a master or engine that names none (default 1000)
@@ -111,6 +124,7 @@ engine failed), 2 after a bad command line.
 
 struct TOptions {
     std::string A, B;
+    std::vector<std::string> Gauntlet;  // the opponents instead of B
     int64_t TimeMs = 1000;
     std::string OpeningsFile = TALVORO_MATCH_OPENINGS;
     bool RandomOpenings = false;
@@ -185,6 +199,12 @@ bool ParseOptions(int argc, char** argv, TOptions& options, bool& help) {
             options.A = value;
         } else if (name == "--b") {
             options.B = value;
+        } else if (name == "--gauntlet") {
+            std::string error;
+            if (!SplitGauntlet(value, options.Gauntlet, error)) {
+                std::fprintf(stderr, "talvoro-match: %s\n", error.c_str());
+                return false;
+            }
         } else if (name == "--engine") {
             options.B = std::string("engine:path=") + value;
         } else if (name == "--time" && ParseNumber(value, 0, number)) {
@@ -226,9 +246,13 @@ bool ParseOptions(int argc, char** argv, TOptions& options, bool& help) {
     if (options.MakeOpenings > 0) {
         return true;
     }
-    if (options.A.empty() || options.B.empty()) {
-        std::fprintf(stderr, "talvoro-match: both --a and --b are needed (see --help)\n");
+    if (options.A.empty() || options.B.empty() == options.Gauntlet.empty()) {
+        std::fprintf(stderr,
+                     "talvoro-match: --a and one of --b or --gauntlet are needed (see --help)\n");
         return false;
+    }
+    if (options.Gauntlet.empty()) {
+        options.Gauntlet.push_back(options.B);
     }
     return true;
 }
@@ -266,6 +290,8 @@ struct TTimes {
     int64_t BudgetMs = 0;
     double UsedShare = 0;  // the sum of used / budget over moves not forced
     int64_t NotForced = 0;
+    int64_t DepthSum = 0;  // over moves not forced that told their depth
+    int64_t DepthMoves = 0;
 };
 
 void Note(TTimes& times, const TMoveTime& move) {
@@ -274,6 +300,10 @@ void Note(TTimes& times, const TMoveTime& move) {
     if (!move.Forced) {
         times.UsedShare += move.UsedMs / static_cast<double>(move.BudgetMs);
         ++times.NotForced;
+        if (move.Depth > 0) {
+            times.DepthSum += move.Depth;
+            ++times.DepthMoves;
+        }
     }
 }
 
@@ -303,6 +333,10 @@ void PrintTimes(const char* who, const TTimes& times) {
         Percentile(times.UsedMs, 0.99), Percentile(times.UsedMs, 0.999),
         *std::max_element(times.UsedMs.begin(), times.UsedMs.end()), static_cast<long long>(over),
         allowed);
+    if (times.DepthMoves > 0) {
+        std::printf("%s depth: %.1f on average where not forced\n", who,
+                    static_cast<double>(times.DepthSum) / static_cast<double>(times.DepthMoves));
+    }
 }
 
 void PrintEvidence(const TOptions& options, const TPairCounts& pairs) {
@@ -351,10 +385,17 @@ void PrintClock(const char* who, const TClockTally& tally) {
         static_cast<double>(tally.LeastLeftMs) / 1000);
 }
 
+// How A did against one opponent.
+struct TOpponentResults {
+    TTally Total, AsLower, AsUpper;
+    TPairCounts Pairs;
+    TTimes Times;  // the opponent's
+};
+
 // What the game threads share.
 struct TMatch {
     TMatch(const TOptions& options, const std::vector<TOpening>& openings, int32_t games)
-        : Options(options), Openings(openings), Games(games) {}
+        : Options(options), Openings(openings), Games(games), ByOpponent(options.Gauntlet.size()) {}
 
     const TOptions& Options;
     const std::vector<TOpening>& Openings;
@@ -364,8 +405,9 @@ struct TMatch {
     std::mutex Lock;  // over everything below
     TTally Total, AsLower, AsUpper;
     TPairCounts Pairs;
-    TTimes TimesA, TimesB;
-    TClockTally ClockA, ClockB;
+    TTimes TimesA;
+    std::vector<TOpponentResults> ByOpponent;
+    TClockTally ClockA, ClockB;  // A's and its opponents' together
     std::FILE* Positions = nullptr;
     int64_t Plies = 0;
     int32_t Played = 0;
@@ -373,14 +415,17 @@ struct TMatch {
     std::string Failure;
 };
 
-void ReportGame(TMatch& match, int32_t game, bool aFirst, const TGameOutcome& outcome) {
+void ReportGame(TMatch& match, std::size_t opponent, int32_t game, bool aFirst,
+                const TGameOutcome& outcome) {
     const int32_t aPlayer = aFirst ? 1 : 2;
     const char* verdict = outcome.Result == 0         ? "unfinished"
                           : outcome.Result == 3       ? "draw"
                           : outcome.Result == aPlayer ? "A won"
                                                       : "B won";
     if (match.Options.Verbose || outcome.Result != aPlayer) {
-        std::printf("game %d: A %s, %s after %d plies, bases %d:%d\n", game + 1,
+        const std::string against =
+            match.ByOpponent.size() > 1 ? " against " + match.Options.Gauntlet[opponent] : "";
+        std::printf("game %d%s: A %s, %s after %d plies, bases %d:%d\n", game + 1, against.c_str(),
                     aFirst ? "lower" : "upper", verdict, outcome.Plies, outcome.Final.Bases[1],
                     outcome.Final.Bases[2]);
     }
@@ -390,7 +435,7 @@ void ReportGame(TMatch& match, int32_t game, bool aFirst, const TGameOutcome& ou
                     DescribeState(outcome.Final).c_str(), outcome.Cycle.c_str());
     }
     for (const TMoveTime& move : outcome.Times) {
-        Note(move.Player == aPlayer ? match.TimesA : match.TimesB, move);
+        Note(move.Player == aPlayer ? match.TimesA : match.ByOpponent[opponent].Times, move);
     }
     if (match.Options.Clock.On()) {
         NoteClock(match.ClockA, outcome, aPlayer);
@@ -401,6 +446,29 @@ void ReportGame(TMatch& match, int32_t game, bool aFirst, const TGameOutcome& ou
                 outcome.FlagFell == aPlayer ? "A" : "B",
                 outcome.Result == 3 ? "a draw, the opponent could no longer win" : "lost on time");
         }
+    }
+}
+
+// A table of A's results against each opponent, and the combined Elo.
+void PrintGauntlet(const TMatch& match) {
+    std::printf("%-40s %6s %6s %6s %6s %6s %7s  %s\n", "opponent", "won", "drawn", "lost", "unfin.",
+                "pairs", "score", "Elo (95 %)");
+    std::vector<TPairCounts> byOpponent;
+    for (std::size_t i = 0; i < match.ByOpponent.size(); ++i) {
+        const TOpponentResults& results = match.ByOpponent[i];
+        const TEloEstimate elo = EstimateElo(results.Pairs);
+        std::printf("%-40s %6d %6d %6d %6d %6lld %6.1f%%  %+.1f (%+.1f to %+.1f)\n",
+                    match.Options.Gauntlet[i].c_str(), results.Total.Won, results.Total.Drawn,
+                    results.Total.Lost, results.Total.Unfinished,
+                    static_cast<long long>(results.Pairs.Pairs()), 100 * results.Pairs.Mean(),
+                    elo.Elo, elo.Low, elo.High);
+        byOpponent.push_back(results.Pairs);
+    }
+    const TEloEstimate combined = GauntletElo(byOpponent);
+    std::printf("gauntlet: Elo %+.1f (95 %%: %+.1f to %+.1f), each opponent weighing alike\n",
+                combined.Elo, combined.Low, combined.High);
+    for (std::size_t i = 0; i < match.ByOpponent.size(); ++i) {
+        PrintTimes(match.Options.Gauntlet[i].c_str(), match.ByOpponent[i].Times);
     }
 }
 
@@ -421,23 +489,34 @@ void WritePositions(std::FILE* file, const TGameOutcome& outcome) {
 void PlayPairs(TMatch& match, int32_t thread) {
     const TOptions& options = match.Options;
     std::string error;
-    std::unique_ptr<TMatchPlayer> a, b;
+    std::unique_ptr<TMatchPlayer> a;
+    std::vector<std::unique_ptr<TMatchPlayer>> opponents;
     try {
         a = MakePlayer(options.A, options.Seed * 2 + 1 + 1000 * thread, options.TimeMs, error);
-        b = a ? MakePlayer(options.B, options.Seed * 2 + 2 + 1000 * thread, options.TimeMs, error)
-              : nullptr;
+        for (std::size_t i = 0; a && i < options.Gauntlet.size(); ++i) {
+            const auto seed = static_cast<uint32_t>(options.Seed * 2 + 2 + 1000 * thread + 100 * i);
+            opponents.push_back(MakePlayer(options.Gauntlet[i], seed, options.TimeMs, error));
+            if (!opponents.back()) {
+                break;
+            }
+        }
     } catch (const std::exception& fault) {
         error = fault.what();
     }
-    if (!a || !b) {
+    if (!a || opponents.size() != options.Gauntlet.size() || !opponents.back()) {
         std::lock_guard<std::mutex> hold(match.Lock);
         match.Failure = error;
         match.Done = true;
         return;
     }
     while (!match.Done && gInterrupted == 0) {
+        // The pairs are dealt to the opponents in turn, each playing the
+        // same openings, so that the test sees all of them all along.
         const int32_t pair = match.NextPair++;
-        const int32_t game = (options.First - 1) + 2 * pair;
+        const auto opponent = static_cast<std::size_t>(pair) % opponents.size();
+        TMatchPlayer& b = *opponents[opponent];
+        const int32_t game =
+            (options.First - 1) + 2 * (pair / static_cast<int32_t>(opponents.size()));
         if (game >= match.Games) {
             return;
         }
@@ -445,9 +524,9 @@ void PlayPairs(TMatch& match, int32_t thread) {
             match.Openings[static_cast<std::size_t>(game / 2) % match.Openings.size()];
         TGameOutcome outcomes[2];
         try {
-            outcomes[0] = PlayGame(opening, *a, *b, options.MaxPlies, options.Clock);
+            outcomes[0] = PlayGame(opening, *a, b, options.MaxPlies, options.Clock);
             if (game + 1 < match.Games) {
-                outcomes[1] = PlayGame(opening, *b, *a, options.MaxPlies, options.Clock);
+                outcomes[1] = PlayGame(opening, b, *a, options.MaxPlies, options.Clock);
             }
         } catch (const std::exception& fault) {
             std::lock_guard<std::mutex> hold(match.Lock);
@@ -459,18 +538,22 @@ void PlayPairs(TMatch& match, int32_t thread) {
         if (match.Verdict != ESprtVerdict::Continue) {
             return;  // decided while this pair was played
         }
+        TOpponentResults& against = match.ByOpponent[opponent];
         int32_t points = 0;
         for (int32_t i = 0; i < 2 && game + i < match.Games; ++i) {
             const bool aFirst = i == 0;
             const int32_t aPlayer = aFirst ? 1 : 2;
             points += Count(match.Total, outcomes[i].Result, aPlayer);
             Count(aFirst ? match.AsLower : match.AsUpper, outcomes[i].Result, aPlayer);
+            Count(against.Total, outcomes[i].Result, aPlayer);
+            Count(aFirst ? against.AsLower : against.AsUpper, outcomes[i].Result, aPlayer);
             match.Plies += outcomes[i].Plies;
             ++match.Played;
-            ReportGame(match, game + i, aFirst, outcomes[i]);
+            ReportGame(match, opponent, game + i, aFirst, outcomes[i]);
         }
         if (game + 1 < match.Games) {
             match.Pairs.Add(points);
+            against.Pairs.Add(points);
         }
         for (int32_t i = 0; i < 2 && game + i < match.Games && match.Positions; ++i) {
             WritePositions(match.Positions, outcomes[i]);
@@ -510,9 +593,13 @@ int RunMatch(const TOptions& options) {
         std::fprintf(stderr, "talvoro-match: --first is beyond --games\n");
         return 2;
     }
+    std::string opponents;
+    for (const std::string& opponent : options.Gauntlet) {
+        opponents += (opponents.empty() ? "" : " | ") + opponent;
+    }
     std::printf(
-        "A = %s, B = %s; games %d to %d from %s, %d side by side%s\n", options.A.c_str(),
-        options.B.c_str(), options.First, games,
+        "A = %s, %s = %s; games %d to %d from %s, %d side by side%s\n", options.A.c_str(),
+        options.Gauntlet.size() > 1 ? "gauntlet" : "B", opponents.c_str(), options.First, games,
         options.RandomOpenings ? "random openings" : options.OpeningsFile.c_str(),
         options.Concurrency,
         options.Clock.On() ? ("; clocks " + DescribeTimeControl(options.Clock)).c_str() : "");
@@ -556,8 +643,13 @@ int RunMatch(const TOptions& options) {
                                   : match.Verdict == ESprtVerdict::AcceptH0 ? "H0 accepted"
                                                                             : "undecided");
     }
+    if (match.ByOpponent.size() > 1) {
+        PrintGauntlet(match);
+    }
     PrintTimes("A", match.TimesA);
-    PrintTimes("B", match.TimesB);
+    if (match.ByOpponent.size() == 1) {
+        PrintTimes("B", match.ByOpponent.front().Times);
+    }
     PrintClock("A", match.ClockA);
     PrintClock("B", match.ClockB);
     std::printf("%.1f plies a game, %d games, %.1f s in all\n",

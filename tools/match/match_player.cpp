@@ -7,6 +7,8 @@
 #include "engine_process.h"
 #include "level_choice.h"
 #include "master.h"
+#include "opponent_alphabeta.h"
+#include "opponent_mcts.h"
 #include "ponder.h"
 #include "time_manager.h"
 
@@ -78,6 +80,7 @@ public:
         const int32_t move = master_.ChooseMove(turn.State, turn.Earlier, Limits(turn));
         // Read now: the pondering's search writes the master's LastInfo.
         score_ = master_.LastInfo().Score;
+        depth_ = master_.LastInfo().Depth;
         if (ponder_) {
             // On the opponent's time, as the window does on the person's.
             TGameState after = turn.State;
@@ -96,6 +99,7 @@ public:
         return limits_.TimeMs == TMasterLimits::kNoTimeLimit ? 0 : limits_.TimeMs;
     }
     int32_t LastScore() const override { return score_; }
+    int32_t LastDepth() const override { return depth_; }
 
 private:
     // On a clock, the time manager's plan for the mover's clock, as the
@@ -118,6 +122,7 @@ private:
     TMasterLimits limits_;
     std::string name_;
     int32_t score_ = 0;
+    int32_t depth_ = 0;
 };
 
 // A program that speaks the engine protocol, asked `go movetime` or
@@ -191,6 +196,10 @@ public:
             if (line.rfind("info ", 0) == 0 && at != std::string::npos) {
                 score_ = std::atoi(line.c_str() + at + 7);
             }
+            const std::size_t depthAt = line.find(" depth ");
+            if (line.rfind("info ", 0) == 0 && depthAt != std::string::npos) {
+                lastDepth_ = std::atoi(line.c_str() + depthAt + 7);
+            }
         }
         std::istringstream words(best);
         std::string word;
@@ -206,6 +215,7 @@ public:
     std::string Name() const override { return id_.empty() ? name_ : name_ + " (" + id_ + ")"; }
     int64_t BudgetMs() const override { return depth_ > 0 ? 0 : timeMs_; }
     int32_t LastScore() const override { return score_; }
+    int32_t LastDepth() const override { return lastDepth_; }
 
 private:
     // `go wtime ... btime ... winc ... binc ...` on a clock, else the
@@ -273,6 +283,7 @@ private:
     std::string name_;
     std::string id_;
     int32_t score_ = 0;
+    int32_t lastDepth_ = 0;
 };
 
 using TOptionList = std::vector<std::pair<std::string, std::string>>;
@@ -394,6 +405,41 @@ std::unique_ptr<TMatchPlayer> MakeEngine(const TOptionList& options, int64_t def
     }
 }
 
+// The gauntlet's own searchers: "alphabeta:time=100,depth=8,hash=16" and
+// "mcts:time=100,playouts=5000"; a depth or a count of playouts replaces
+// the clock.
+std::unique_ptr<TMatchPlayer> MakeOpponent(const std::string& kind, const TOptionList& options,
+                                           int64_t defaultTimeMs, uint32_t seed,
+                                           std::string& error) {
+    int64_t timeMs = defaultTimeMs;
+    int64_t depth = 0;
+    int64_t playouts = 0;
+    int64_t hashMb = 16;
+    for (const auto& [key, text] : options) {
+        int64_t value = 0;
+        if (!ToNumber(key, text, value, error)) {
+            return nullptr;
+        }
+        const bool known = key == "time" || (kind == "alphabeta" && key == "depth") ||
+                           (kind == "alphabeta" && key == "hash") ||
+                           (kind == "mcts" && key == "playouts");
+        if (!known || value < (key == "time" ? 0 : 1) || value > 1'000'000'000) {
+            error = "bad option of " + kind + ": " + key + "=" + text;
+            return nullptr;
+        }
+        (key == "time"    ? timeMs
+         : key == "depth" ? depth
+         : key == "hash"  ? hashMb
+                          : playouts) = value;
+    }
+    if (kind == "alphabeta") {
+        const TAlphaBetaLimits limits{depth > 0 ? 0 : timeMs, static_cast<int32_t>(depth)};
+        return MakeAlphaBetaPlayer(limits,
+                                   static_cast<std::size_t>(std::min<int64_t>(hashMb, 4096)));
+    }
+    return MakeMctsPlayer({playouts > 0 ? 0 : std::max<int64_t>(timeMs, 1), playouts}, seed);
+}
+
 }  // namespace
 
 std::unique_ptr<TMatchPlayer> MakePlayer(const std::string& description, uint32_t seed,
@@ -416,6 +462,9 @@ std::unique_ptr<TMatchPlayer> MakePlayer(const std::string& description, uint32_
     }
     if (kind == "engine") {
         return MakeEngine(options, defaultTimeMs, description, error);
+    }
+    if (kind == "alphabeta" || kind == "mcts") {
+        return MakeOpponent(kind, options, defaultTimeMs, seed, error);
     }
     error = "unknown player: " + description;
     return nullptr;

@@ -38,6 +38,9 @@ public:
     // player reported it (0 when it reports none): a decided game is worth
     // nearly TMaster::kMateScore.
     virtual int32_t LastScore() const { return 0; }
+    // The depth the last move's search finished, 0 when the player has none
+    // or did not say.
+    virtual int32_t LastDepth() const { return 0; }
 };
 
 // Makes a player from its description (see the tool's --help), or returns
