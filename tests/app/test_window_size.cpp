@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <QtTest>
 
+#include "analysis_graph.h"
 #include "app_test_support.h"
 #include "delay.h"
 #include "kept_apart.h"
@@ -115,6 +116,42 @@ private slots:
         again.mnTurnBoard->trigger();
         QVERIFY(!again.Board->Turned());
         QCOMPARE(QSettings().value(QStringLiteral("boardTurned")).toBool(), false);
+    }
+
+    // The plot leaves room for the axes' labels at the first size and at a
+    // large one, every move stays where a click finds it, and a mistake is
+    // marked both on the line and on the move axis.
+    void theGraphKeepsRoomForItsAxes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("first size") << QSize(115, 150);
+        QTest::newRow("large") << QSize(420, 260);
+    }
+    void theGraphKeepsRoomForItsAxes() {
+        QFETCH(QSize, size);
+        TAnalysisGraph graph(nullptr);
+        graph.resize(size);
+        std::vector<int32_t> scores;
+        for (int k = 0; k <= 40; ++k) {
+            scores.push_back(k * 37 % 900 - 450);
+        }
+        std::vector<EMoveMark> marks(40, EMoveMark::None);
+        marks[6] = EMoveMark::Blunder;  // move 7
+        graph.SetGame(scores, marks);
+        const int labels = graph.fontMetrics().horizontalAdvance(QStringLiteral("\u22125"));
+        const int numbers = graph.fontMetrics().height();
+        for (int32_t k = 0; k <= 40; ++k) {
+            const QPoint point = graph.PointOf(k);
+            QVERIFY(point.x() > labels);
+            QVERIFY(point.y() < size.height() - numbers);
+            QCOMPARE(graph.MovesAt(point.x()), k);
+        }
+        const QImage shown = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shown.devicePixelRatio();
+        const QPoint blunder = graph.PointOf(7);
+        const int axis = size.height() - numbers - 6;  // just above the move axis
+        const QRgb red = qRgb(0xD0, 0x10, 0x10);
+        QCOMPARE(shown.pixel(blunder * ratio), red);
+        QCOMPARE(shown.pixel(QPoint(blunder.x(), axis) * ratio), red);
     }
 
     void theSizeAndFullScreenAreKept() {
