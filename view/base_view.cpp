@@ -11,12 +11,13 @@ QPoint BaseBallPlace(int k) {
         // Columns of two along the middle of the trough, odd balls below.
         return QPoint(24 + 24 * ((k + 1) / 2), k % 2 == 1 ? 36 : 12);
     }
-    // Then columns of three over the pairs, from the first pair's column,
-    // each laid middle, bottom, top: 26 columns, the last one ending where
-    // the pairs end, so no ball lies on the trough's rim.
+    // Then columns of three between the pairs' columns, each laid middle,
+    // bottom, top: 25 columns from the middle of the first pair's to the
+    // middle of the last one's, so no ball lies on the trough's rim, and
+    // every ball's middle stays clear of every other ball.
     const int j = k - kPairedBalls;
     static constexpr int kRowY[3] = {0, 24, 48};  // by j mod 3
-    return QPoint(48 + 24 * ((j - 1) / 3), kRowY[j % 3]);
+    return QPoint(60 + 24 * ((j - 1) / 3), kRowY[j % 3]);
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ TBaseCell::TBaseCell(QWidget* owner)
     : TImageControl(owner),
       ballImages_(QStringLiteral("BALL24"), kBallKeyColour),
       background_(QStringLiteral("BASE")),
-      stock_({Qt::Vertical, kPairedBalls, 2, 48, 3, 48, kMaxBallsDrawn, QSize(kWidth, kHeight)},
+      stock_({Qt::Vertical, kPairedBalls, 2, 48, 3, 60, kMaxBallsDrawn, QSize(kWidth, kHeight)},
              BaseBallPlace) {
     SetDrawingSize(QSize(kWidth, kHeight));
 }

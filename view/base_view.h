@@ -15,7 +15,7 @@ class TBaseCell : public TImageControl {
 public:
     static constexpr int kWidth = 684;
     static constexpr int kHeight = 72;
-    static constexpr int kMaxBallsDrawn = 130;  // the rest only counted
+    static constexpr int kMaxBallsDrawn = 127;  // the rest only counted
 
     explicit TBaseCell(QWidget* owner);
 

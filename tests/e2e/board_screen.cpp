@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kCellBalls = 28;
-constexpr int kBaseBalls = 133;  // ball 134 on lies beyond the picture's edge
+constexpr int kBaseBalls = 127;  // a base draws no more
 
 // The ball's body is red; the artwork and the labels never are. The
 // middle of every ball place lies outside every other ball (they are 17
@@ -46,7 +46,7 @@ void BaseBallPlace(int k, int& x, int& y) {
     }
     const int j = k - 52;
     static const int kRows[3] = {0, 24, 48};  // j mod 3 = 0, 1, 2
-    x = 36 + 24 * ((j - 1) / 3);
+    x = 60 + 24 * ((j - 1) / 3);
     y = kRows[j % 3];
 }
 

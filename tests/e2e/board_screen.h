@@ -16,7 +16,7 @@ constexpr int kListLeft = 685;  // the move list, in the client area
 constexpr int kListWidth = 115;
 
 // Ball counts as drawn: a cell draws at most 28 balls and none while it
-// shows the tuz mark; a base shows at most 133.
+// shows the tuz mark; a base shows at most 127.
 struct TShownBoard {
     int cells[19] = {};  // by cell index 1..18
     int bases[3] = {};   // by player 1..2

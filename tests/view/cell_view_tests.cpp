@@ -32,32 +32,20 @@ const QPoint kCellPlaces[28] = {
     {2, 90},   {26, 114}, {50, 114}, {2, 114}, {26, 138}, {50, 138}, {2, 138},
 };
 
-// The base's 130 places: 26 columns of a lower and an upper ball, then the
-// same 26 columns again with a middle, bottom and top ball.
+// The base's 127 places: 26 columns of a lower and an upper ball, then 25
+// columns of a middle, bottom and top ball, each between two of the first.
 std::vector<QPoint> BasePlaces() {
     std::vector<QPoint> places;
     for (int column = 1; column <= 26; ++column) {
         places.emplace_back(24 + 24 * column, 36);
         places.emplace_back(24 + 24 * column, 12);
     }
-    for (int column = 1; column <= 26; ++column) {
+    for (int column = 1; column <= 25; ++column) {
         for (int y : {24, 48, 0}) {
-            places.emplace_back(24 + 24 * column, y);
+            places.emplace_back(36 + 24 * column, y);
         }
     }
     return places;
-}
-
-// True when a ball drawn after ball k, of the first `drawn`, covers ball
-// k's centre: the upper layer of a full base hides the pairs below it.
-bool HiddenByLaterBall(const std::vector<QPoint>& places, int k, int drawn) {
-    const QRect centre(places[k - 1] + QPoint(11, 11), QSize(2, 2));
-    for (int j = k + 1; j <= drawn && j <= static_cast<int>(places.size()); ++j) {
-        if (QRect(places[j - 1], QSize(24, 24)).intersects(centre)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::unique_ptr<TCell> MakeCell(int32_t number, int32_t side, int32_t count) {
@@ -203,9 +191,9 @@ void CellViewTest::baseBallPlaces_data() {
     QTest::newRow("two") << 2 << 2;
     QTest::newRow("pairs full") << 52 << 52;
     QTest::newRow("first of the threes") << 53 << 53;
-    QTest::newRow("all places") << 130 << 130;
-    QTest::newRow("more than fit") << 162 << 130;
-    QTest::newRow("largest") << INT_MAX << 130;
+    QTest::newRow("all places") << 127 << 127;
+    QTest::newRow("more than fit") << 162 << 127;
+    QTest::newRow("largest") << INT_MAX << 127;
     QTest::newRow("negative") << -1 << 0;
     QTest::newRow("smallest") << INT_MIN << 0;
 }
@@ -219,9 +207,8 @@ void CellViewTest::baseBallPlaces() {
     // A long label reaches into the trough and is drawn over the balls.
     const QRect label = CentredBox(base->PictureFont(), QString::number(count), QPoint(18, 36))
                             .adjusted(-1, -1, 0, 0);
-    for (int k = 1; k <= 130; ++k) {
-        if (label.intersects(QRect(places[k - 1] + QPoint(11, 11), QSize(2, 2))) ||
-            HiddenByLaterBall(places, k, drawn)) {
+    for (int k = 1; k <= 127; ++k) {
+        if (label.intersects(QRect(places[k - 1] + QPoint(11, 11), QSize(2, 2)))) {
             continue;
         }
         QVERIFY2(BallAt(base->Picture(), places[k - 1], ball) == (k <= drawn),
@@ -234,8 +221,8 @@ void CellViewTest::baseKeepsEveryBallInItsTrough() {
     const struct {
         int ball, x, y;
     } telling[] = {{1, 48, 36},  {2, 48, 12},  {3, 72, 36},    {52, 648, 12},
-                   {53, 48, 24}, {54, 48, 48}, {55, 48, 0},    {56, 72, 24},
-                   {79, 240, 0}, {82, 264, 0}, {128, 648, 24}, {130, 648, 0}};
+                   {53, 60, 24}, {54, 60, 48}, {55, 60, 0},    {56, 84, 24},
+                   {79, 252, 0}, {82, 276, 0}, {125, 636, 24}, {127, 636, 0}};
     for (const auto& t : telling) {
         QCOMPARE(places[t.ball - 1], QPoint(t.x, t.y));
     }
@@ -244,10 +231,10 @@ void CellViewTest::baseKeepsEveryBallInItsTrough() {
     for (const QPoint& place : places) {
         QVERIFY(floor.contains(QRect(place, QSize(24, 24))));
     }
-    // Beyond 130 only the label changes.
+    // Beyond 127 only the label changes.
     const QRect trough(36, 0, 648, 72);
-    const QImage visible = Region(MakeBase(130)->Picture(), trough);
-    QCOMPARE(Region(MakeBase(131)->Picture(), trough), visible);
+    const QImage visible = Region(MakeBase(127)->Picture(), trough);
+    QCOMPARE(Region(MakeBase(128)->Picture(), trough), visible);
     QCOMPARE(Region(MakeBase(162)->Picture(), trough), visible);
 }
 
@@ -294,7 +281,7 @@ void CellViewTest::ballsMatchBallByBallDrawing() {
     view->SetPictureRatio(ratio);
     const std::vector<QPoint> places =
         isBase ? BasePlaces() : std::vector<QPoint>(std::begin(kCellPlaces), std::end(kCellPlaces));
-    const int most = isBase ? 130 : 28;
+    const int most = isBase ? 127 : 28;
     const QRect ballArea = isBase ? QRect(36, 0, 684 - 36, 72) : QRect(0, 18, 76, 144);
     const QRect pixels(ballArea.topLeft() * ratio, ballArea.size() * ratio);
 
@@ -481,10 +468,7 @@ void CellViewTest::ratioTwoUsesDoubleSizeArtwork() {
     base.SetCount(54);
     QCOMPARE(base.Picture().size(), QSize(1368, 144));
     const std::vector<QPoint> places = BasePlaces();
-    for (int k = 1; k <= 130; ++k) {
-        if (HiddenByLaterBall(places, k, 54)) {
-            continue;
-        }
+    for (int k = 1; k <= 127; ++k) {
         QVERIFY2(BallAt(base.Picture(), places[k - 1], ball2, 2) == (k <= 54),
                  qPrintable(QStringLiteral("ball %1").arg(k)));
     }
