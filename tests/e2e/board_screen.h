@@ -29,8 +29,9 @@ struct TShownBoard {
 // How a failed comparison prints it.
 void PrintTo(const TShownBoard& shown, std::ostream* out);
 
-// `board` is a picture of the whole board panel, 684 x 504.
-TShownBoard ReadBoard(const TImage& board);
+// `board` is a picture of the whole board panel, 684 x 504 times `scale`
+// (the board of a larger window, drawn at that size).
+TShownBoard ReadBoard(const TImage& board, double scale = 1);
 // What the views of `position` draw.
 TShownBoard ShownFor(const TGameState& position);
 
