@@ -13,6 +13,7 @@
 #include "board_labels.h"
 #include "client_area.h"
 #include "clock_text.h"
+#include "game_analysis.h"
 #include "game_board.h"
 #include "main_window.h"
 #include "move_list.h"
@@ -98,8 +99,8 @@ void TForm1::PlaceSidePanel() {
     if (graph) {
         graph_->setGeometry(left, height - clockHeight - graphHeight, width, graphHeight);
     }
-    if (bestMove_ != nullptr) {
-        ShowBestMove(analysed_ ? static_cast<int32_t>(analysed_->Analysis.Moves.size()) : 0);
+    if (bestMove_ != nullptr) {  // the frame follows its cell to its new place
+        ShowBestMove(analysed_ ? AnalysedMoveCount(game_, *analysed_) : 0);
     }
 }
 
