@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kPlotInset = 4;
 constexpr int kTickLength = 3;
+// Left of the plot: the widest score label ("−30") right-aligned before
+// its tick. Fixed, so that a move lies at the same place in any font.
+constexpr int kScoreAxisWidth = 26;
 const QColor kAxisColour(0x80, 0x80, 0x80);
 const QColor kGridColour(0xE0, 0xE0, 0xE0);
 // The scale reaches at least five balls and at most thirty either way: a
@@ -63,13 +66,12 @@ void TAnalysisGraph::SetCurrent(int32_t moves) {
     }
 }
 
-// Room at the left for the widest score label, at the bottom for a line
-// of move numbers.
+// Room at the left for the score labels, at the bottom for a line of move
+// numbers.
 QRect TAnalysisGraph::PlotRect() const {
-    const QFontMetrics metrics = fontMetrics();
-    const int left = metrics.horizontalAdvance(QStringLiteral("\u221230")) + kTickLength + 3;
-    const int bottom = metrics.height() + kTickLength + 1;
-    return QRect(QPoint(left, kPlotInset), QPoint(width() - kPlotInset - 1, height() - bottom))
+    const int bottom = fontMetrics().height() + kTickLength + 1;
+    return QRect(QPoint(kScoreAxisWidth, kPlotInset),
+                 QPoint(width() - kPlotInset - 1, height() - bottom))
         .normalized();
 }
 

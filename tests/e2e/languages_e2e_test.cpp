@@ -46,7 +46,7 @@ const TLanguagePass kPasses[] = {
      "Открыть партию",
      "Выбор партии",
      "Справка — Talvoro",
-     {"Игра", "Справка", "Язык"},
+     {"Игра", "Справка", "Язык", "Вид"},
      "Партию из файла «refused.pgn» открыть нельзя.\n"
      "Партия 1 (a – ?), ход 1: «87» — этот ход берёт 10 шаров, в базе становится 10 шаров, "
      "а в записи нет (10).",
@@ -61,7 +61,7 @@ const TLanguagePass kPasses[] = {
      "Ойынды ашу",
      "Ойынды таңдау",
      "Анықтама — Talvoro",
-     {"Ойын", "Анықтама", "Тіл"},
+     {"Ойын", "Анықтама", "Тіл", "Көрініс"},
      "«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
      "1-ойын (a – ?), 1-жүріс: «87» — бұл жүріс 10 құмалақ алады, қазанда 10 құмалақ болады, "
      "ал жазбада (10) жоқ.",
@@ -76,7 +76,7 @@ const TLanguagePass kPasses[] = {
      "Open game",
      "Choose a game",
      "Help — Talvoro",
-     {"Game", "Help", "Language"},
+     {"Game", "Help", "Language", "View"},
      "The game in the file “refused.pgn” cannot be opened.\n"
      "Game 1 (a – ?), move 1: “87” — this move takes 10 balls, making 10 balls in the base, "
      "but the record has no (10).",
