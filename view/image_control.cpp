@@ -181,10 +181,10 @@ void TImageControl::paintEvent(QPaintEvent* /*event*/) {
     if (picture_.isNull()) {
         return;
     }
-    // Pixel for pixel onto the screen: the picture's ratio includes the
-    // view's scale, the screen's does not.
+    // At the view's size: the picture's ratio includes the view's scale,
+    // so on a screen of the picture's own ratio this is pixel for pixel.
     QPainter painter(this);
-    const QSizeF shown = QSizeF(picture_.size()) / devicePixelRatioF();
+    const QSizeF shown = QSizeF(picture_.size()) * scale_ / picture_.devicePixelRatio();
     painter.drawImage(QRectF(QPointF(0, 0), shown), picture_, QRectF(picture_.rect()));
 }
 
