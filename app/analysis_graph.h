@@ -1,15 +1,20 @@
 // The evaluation graph of an analysed game: the score after every move,
 // from the lower row's side, the mistakes marked on it, and the position
 // shown on the board as a line across. A click reviews the position under
-// the pointer. A small painted widget below the move list.
+// the pointer. A painted widget below the move list, with its axes: the
+// score in balls at the left, the move numbers along the bottom, and each
+// mistake marked on the line and under it on the axis.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "analysis.h"
+
+class QPainter;
 
 class TAnalysisGraph : public QWidget {
     Q_OBJECT
@@ -38,7 +43,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The part inside the axes.
+    QRect PlotRect() const;
     int YOf(int32_t score) const;
+    // Moves between two numbered ticks, so that the numbers do not touch.
+    int32_t TickStep() const;
+    void PaintAxes(QPainter& painter) const;
+    void PaintMarks(QPainter& painter) const;
 
     std::vector<int32_t> scores_;
     std::vector<EMoveMark> marks_;

@@ -20,8 +20,6 @@
 
 namespace {
 
-// The graph's height below the list, which it shortens.
-constexpr int kGraphHeight = 150;
 // Analysis looks at every position of the game, so each gets a tenth of
 // the master's time for a move (at least 20 ms).
 constexpr int64_t kPositionTimeShare = 10;
@@ -107,19 +105,15 @@ void TForm1::ShowAnalysisOfGame() {
 // An analysed game shows the graph below a shorter list; any other game
 // the list down the whole client area, as always.
 void TForm1::PlaceAnalysisViews(bool analysed) {
-    QWidget* client = centralWidget();
-    const int left = Board->width() + 1;
-    const int width = client->width() - left;
-    const int height = client->height();
     if (!analysed) {
         if (graph_ != nullptr && !graph_->isHidden()) {
             graph_->hide();
-            lvRep->setGeometry(left, 0, width, height);
+            PlaceSidePanel();
         }
         return;
     }
     if (graph_ == nullptr) {
-        graph_ = new TAnalysisGraph(client);
+        graph_ = new TAnalysisGraph(centralWidget());
         graph_->hide();
         graph_->OnClick = [this](int32_t moves) {
             if (driver_.Busy()) {
@@ -134,9 +128,8 @@ void TForm1::PlaceAnalysisViews(bool analysed) {
         };
     }
     if (graph_->isHidden()) {
-        lvRep->setGeometry(left, 0, width, height - kGraphHeight - 1);
-        graph_->setGeometry(left, height - kGraphHeight, width, kGraphHeight);
         graph_->show();
+        PlaceSidePanel();
     }
 }
 

@@ -5,9 +5,15 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
+#include "analysis_graph.h"
+#include "best_move_outline.h"
 #include "board_labels.h"
+#include "client_area.h"
 #include "clock_text.h"
+#include "game_analysis.h"
 #include "game_board.h"
 #include "main_window.h"
 #include "move_list.h"
@@ -15,6 +21,13 @@
 
 namespace {
 constexpr int kClockHeight = 30;
+// The analysis graph's least height below the list, which it shortens; a
+// taller window gives it a quarter of the height.
+constexpr int kGraphHeight = 150;
+// The board and the side panel keep the first size's proportions: the
+// board as large as the client area allows, the panel the rest beside it.
+constexpr qreal kFirstClientWidth = TClientArea::kFirstWidth;
+constexpr qreal kFirstClientHeight = TClientArea::kFirstHeight;
 }  // namespace
 
 void TForm1::MovesChanged(int32_t first) {
@@ -62,17 +75,33 @@ void TForm1::PresentGame() {
 
 // The list takes the whole column beside the board; on a clock, the upper
 // row's clock stands above it and the lower row's below, as the rows do.
+// From the top: player 2's clock, the list, the graph of an analysed game,
+// player 1's clock; the clocks only on a clock.
 void TForm1::PlaceSidePanel() {
+    const QWidget* client = centralWidget();
+    const qreal scale =
+        std::min(client->width() / kFirstClientWidth, client->height() / kFirstClientHeight);
+    Board->setGeometry(0, 0, static_cast<int>(std::lround(TGameBoard::kWidth * scale)),
+                       static_cast<int>(std::lround(TGameBoard::kHeight * scale)));
     const int left = Board->width() + 1;
-    const int width = lvRep->parentWidget()->width() - left;
-    const int height = lvRep->parentWidget()->height();
+    const int width = client->width() - left;
+    const int height = client->height();
     const bool clocks = game_.TimeControl().HasClock();
     const int clockHeight = clocks ? kClockHeight : 0;
     clockLabels_[2]->setGeometry(left, 0, width, clockHeight);
     clockLabels_[1]->setGeometry(left, height - clockHeight, width, clockHeight);
     clockLabels_[1]->setVisible(clocks);
     clockLabels_[2]->setVisible(clocks);
-    lvRep->setGeometry(left, clockHeight, width, height - 2 * clockHeight);
+    const bool graph = graph_ != nullptr && !graph_->isHidden();
+    const int graphHeight = graph ? std::max(kGraphHeight, height / 4) : 0;
+    const int listHeight = height - 2 * clockHeight - (graph ? graphHeight + 1 : 0);
+    lvRep->setGeometry(left, clockHeight, width, listHeight);
+    if (graph) {
+        graph_->setGeometry(left, height - clockHeight - graphHeight, width, graphHeight);
+    }
+    if (bestMove_ != nullptr) {  // the frame follows its cell to its new place
+        ShowBestMove(analysed_ ? AnalysedMoveCount(game_, *analysed_) : 0);
+    }
 }
 
 void TForm1::ShowClocks() {

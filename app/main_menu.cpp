@@ -1,7 +1,8 @@
 // The window's menu and its keys: the items, the way of play, the
 // computer's level, the master's thinking time, its thinking on the
 // person's time and its threads, the language ("Язык", each language
-// named in itself), and remembering the choices between runs.
+// named in itself), the view ("Вид": full screen, the board turned round),
+// and remembering the choices between runs.
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "game_board.h"
 #include "language.h"
 #include "main_window.h"
 #include "settings_store.h"
@@ -41,6 +43,7 @@ const QString kLanguageKey = QStringLiteral("language");
 const QString kComputerKey = QStringLiteral("playComputer");
 const QString kRulesKey = QStringLiteral("rules");
 const QString kTimeControlKey = QStringLiteral("timeControl");
+const QString kTurnedKey = QStringLiteral("boardTurned");
 
 // "Часы": no clock, the presets, one's own (its control is asked for).
 struct TClockChoice {
@@ -101,7 +104,39 @@ void TForm1::BuildMenu() {
     mnRules = N2->addAction(QString(), this, &TForm1::mnRulesClick);
     N3 = N2->addAction(QString(), this, &TForm1::N3Click);
     AddLanguageMenu();
+    AddViewMenu();
     RetranslateMenu();
+}
+
+// Last on the menu bar, so that no menu before it moves.
+void TForm1::AddViewMenu() {
+    mnView = menuBar()->addMenu(QString());
+    mnFullScreen = mnView->addAction(QString(), this, [this](bool on) { FullScreenClick(on); });
+    mnFullScreen->setCheckable(true);
+    mnTurnBoard = mnView->addAction(QString(), this, [this](bool on) { TurnBoardClick(on); });
+    mnTurnBoard->setCheckable(true);
+}
+
+void TForm1::FullScreenClick(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+    ShowViewChoices();
+}
+
+void TForm1::TurnBoardClick(bool turned) {
+    Board->SetTurned(turned);
+    PlaceSidePanel();  // the frame of a best move follows its cell
+    if (rememberChoices_) {
+        StoreSetting(kTurnedKey, turned);
+    }
+    ShowViewChoices();
+}
+
+void TForm1::ShowViewChoices() {
+    if (mnFullScreen != nullptr) {
+        mnFullScreen->setChecked(windowState().testFlag(Qt::WindowFullScreen));
+        mnTurnBoard->setChecked(Board != nullptr && Board->Turned());
+    }
 }
 
 void TForm1::RetranslateMenu() {
@@ -146,6 +181,9 @@ void TForm1::RetranslateMenu() {
     mnRules->setText(tr("Справка"));
     N3->setText(tr("О программе"));
     N6->setTitle(tr("Язык"));
+    mnView->setTitle(tr("Вид"));
+    mnFullScreen->setText(tr("Во весь экран\tF11"));
+    mnTurnBoard->setText(tr("Перевернуть доску\tCtrl+T"));
 }
 
 void TForm1::AddMoveTimeMenu(QMenu* game) {
@@ -389,6 +427,9 @@ void TForm1::RestoreChoices() {
         ReadTimeControlTag(settings.value(kTimeControlKey).toString().toStdString(), control)) {
         driver_.SetTimeControl(control);
     }
+    if (settings.contains(kTurnedKey)) {
+        TurnBoardClick(settings.value(kTurnedKey).toBool());
+    }
     rememberChoices_ = true;
 }
 
@@ -477,6 +518,12 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             break;
         case TKeyCommand::ReviewStart:
             ReviewStart();
+            break;
+        case TKeyCommand::FullScreen:
+            FullScreenClick(!windowState().testFlag(Qt::WindowFullScreen));
+            break;
+        case TKeyCommand::TurnBoard:
+            TurnBoardClick(!Board->Turned());
             break;
     }
 }

@@ -12,6 +12,7 @@
 
 #include "about_box.h"
 #include "analysis_job.h"
+#include "client_area.h"
 #include "game_board.h"
 #include "language.h"
 #include "message_boxes.h"
@@ -21,8 +22,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
-constexpr int kClientWidth = 800;
-constexpr int kClientHeight = 504;
 constexpr int kClockTickMs = 100;
 constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
 }  // namespace
@@ -64,8 +63,10 @@ void TForm1::FormCreate() {
     // append that name to every other window's title ("Игра — Talvoro").
     // The notices take their caption from ProgramTitle() instead.
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    // The client area starts at 800 x 504 and may grow; the board and the
+    // side panel follow it (PlaceSidePanel).
+    auto* client = new TClientArea(this);
+    client->resize(client->sizeHint());
     setCentralWidget(client);
 
     Board = new TGameBoard(client);
@@ -96,14 +97,15 @@ void TForm1::FormCreate() {
         ShowClocks();
     });
     PlaceSidePanel();
+    client->OnResized = [this] { PlaceSidePanel(); };
     connect(lvRep, &QTreeWidget::itemSelectionChanged, this, [this] { ReviewSelectedRow(); });
 
     // The game starts with MoveTop 1, play against the computer at the
     // first level, nothing begun: the game's own defaults.
     BeginnerLevel->setChecked(true);
 
-    // A fixed frame, centred on the desktop.
-    setFixedSize(sizeHint());
+    // The first size is the client area's own, centred on the desktop.
+    resize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());
@@ -263,6 +265,9 @@ void TForm1::StartPendingNewGame() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        ShowViewChoices();
     }
     QMainWindow::changeEvent(event);
 }

@@ -192,6 +192,8 @@ public:
     QAction* mnRules = nullptr;
     QAction* N3 = nullptr;
     std::vector<QAction*> LanguageItems;  // "Язык", in the order of LanguageCodes()
+    QAction* mnFullScreen = nullptr;      // "Вид": the window over the whole screen
+    QAction* mnTurnBoard = nullptr;       // "Вид": the board turned round
 
     // Speaks `code` ("ru", "kk", "en") from now on, as the menu "Язык"
     // does, and remembers it when the choices are remembered.
@@ -245,6 +247,10 @@ private:
     // Both clocks beside the board, the running one marked (game_view.cpp).
     void ShowClocks();
     void PlaceSidePanel();
+    void AddViewMenu();
+    void FullScreenClick(bool on);
+    void TurnBoardClick(bool turned);
+    void ShowViewChoices();
     void FlagFell(int32_t flagged, int32_t result) override;
 
     // The menu (main_menu.cpp).
@@ -327,6 +333,7 @@ private:
     QMenu* N4 = nullptr;           // "Уровень компьютера"
     QMenu* N5 = nullptr;           // "Время на ход"
     QMenu* N6 = nullptr;           // "Язык"
+    QMenu* mnView = nullptr;       // "Вид"
     QMenu* mnThreads = nullptr;    // "Ядра процессора"
     QMenu* mnComputers = nullptr;  // "Компьютер против компьютера"
     QMenu* mnRulesMenu = nullptr;  // "Правила"

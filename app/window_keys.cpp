@@ -40,6 +40,8 @@ const std::vector<TWindowKey>& WindowKeys() {
         {Qt::Key_O, Qt::Key_O, true, false, false, TKeyCommand::Open, "Ctrl+O"},
         {Qt::Key_S, Qt::Key_S, true, false, false, TKeyCommand::Save, "Ctrl+S"},
         {Qt::Key_Home, Qt::Key_Home, false, true, true, TKeyCommand::ReviewStart, "Home"},
+        {Qt::Key_F11, Qt::Key_F11, false, true, false, TKeyCommand::FullScreen, "F11"},
+        {Qt::Key_T, Qt::Key_T, true, false, false, TKeyCommand::TurnBoard, "Ctrl+T"},
     };
     return keys;
 }

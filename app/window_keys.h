@@ -21,7 +21,9 @@ enum class TKeyCommand {
     Analyse,
     Open,
     Save,
-    ReviewStart
+    ReviewStart,
+    FullScreen,
+    TurnBoard
 };
 
 struct TWindowKey {

@@ -1,8 +1,10 @@
-// The main window's place on the screen, remembered between runs.
+// The main window's place, size and full screen, remembered between runs.
 #pragma once
 
 class QWidget;
 
-// Puts `window` where it was when last hidden, if that is on a screen
-// now, and from then on remembers its place whenever it is hidden.
+// Gives `window` the size it had when last hidden (within the screens'
+// room) and puts it where it was, if that is on a screen now, full screen
+// or maximised if it was; from then on remembers all of it whenever the
+// window is hidden.
 void RestoreWindowPlace(QWidget* window);

@@ -11,11 +11,13 @@ QPoint BaseBallPlace(int k) {
         // Columns of two along the middle of the trough, odd balls below.
         return QPoint(24 + 24 * ((k + 1) / 2), k % 2 == 1 ? 36 : 12);
     }
-    // Then columns of three from the left end, each laid middle, bottom, top.
-    // The last column (balls 134..136) falls just beyond the right edge.
+    // Then columns of three between the pairs' columns, each laid middle,
+    // bottom, top: 25 columns from the middle of the first pair's to the
+    // middle of the last one's, so no ball lies on the trough's rim, and
+    // every ball's middle stays clear of every other ball.
     const int j = k - kPairedBalls;
     static constexpr int kRowY[3] = {0, 24, 48};  // by j mod 3
-    return QPoint(36 + 24 * ((j - 1) / 3), kRowY[j % 3]);
+    return QPoint(60 + 24 * ((j - 1) / 3), kRowY[j % 3]);
 }
 
 }  // namespace
@@ -24,9 +26,9 @@ TBaseCell::TBaseCell(QWidget* owner)
     : TImageControl(owner),
       ballImages_(QStringLiteral("BALL24"), kBallKeyColour),
       background_(QStringLiteral("BASE")),
-      stock_({Qt::Vertical, kPairedBalls, 2, 48, 3, 36, kMaxBallsDrawn, QSize(kWidth, kHeight)},
+      stock_({Qt::Vertical, kPairedBalls, 2, 48, 3, 60, kMaxBallsDrawn, QSize(kWidth, kHeight)},
              BaseBallPlace) {
-    setFixedSize(kWidth, kHeight);
+    SetDrawingSize(QSize(kWidth, kHeight));
 }
 
 void TBaseCell::SetCount(int32_t count) {
@@ -45,6 +47,10 @@ void TBaseCell::SetCount(int32_t count) {
     // shadow to the lower right.
     DrawText(x, y, text, Qt::black);
     DrawText(x - 1, y - 1, text, Qt::white);
+}
+
+void TBaseCell::Redraw() {
+    SetCount(count_);
 }
 
 void TBaseCell::DrawBalls(int32_t count) {

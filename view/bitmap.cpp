@@ -1,11 +1,29 @@
 #include "bitmap.h"
 
+#include <QtMath>
 #include <utility>
 
 namespace {
 
 bool WantsDoubleSize(qreal ratio) {
     return ratio > 1.0;
+}
+
+bool NeedsResampling(qreal ratio) {
+    return ratio != 1.0 && ratio != 2.0;
+}
+
+// `source` (of ratio 1 or 2) smoothly resampled so that each of its logical
+// pixels covers `ratio` pixels, rounded up as a picture of that ratio is.
+QImage Resampled(const QImage& source, qreal ratio) {
+    if (source.isNull()) {
+        return source;
+    }
+    const QSizeF logical = QSizeF(source.size()) / source.devicePixelRatio();
+    const QSize pixels(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+    QImage image = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 QString& ArtworkLanguage() {
@@ -67,6 +85,12 @@ void SetArtworkLanguage(const QString& language) {
 TBitmap::TBitmap(QString name) : name_(std::move(name)) {}
 
 const QImage& TBitmap::ForRatio(qreal ratio) const {
+    if (NeedsResampling(ratio)) {
+        if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
+            resampled_ = Resampled(ForRatio(2.0), ratio);
+        }
+        return resampled_;
+    }
     const bool doubled = WantsDoubleSize(ratio);
     QImage& cached = doubled ? doubled_ : normal_;
     if (cached.isNull()) {
@@ -78,6 +102,14 @@ const QImage& TBitmap::ForRatio(qreal ratio) const {
 TMaskedImage::TMaskedImage(QString name, QRgb key) : source_(std::move(name)), key_(key) {}
 
 const QImage& TMaskedImage::ForRatio(qreal ratio) const {
+    // Keyed out first, so the resampled edge fades into transparency rather
+    // than into the key colour.
+    if (NeedsResampling(ratio)) {
+        if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
+            resampled_ = Resampled(ForRatio(2.0), ratio);
+        }
+        return resampled_;
+    }
     QImage& cached = WantsDoubleSize(ratio) ? doubled_ : normal_;
     if (cached.isNull()) {
         cached = KeyedOut(source_.ForRatio(ratio), key_);

@@ -15,6 +15,9 @@ void SetArtworkLanguage(const QString& language);
 // A bitmap resource by name, e.g. "CELL1" for ":/art/CELL1.bmp". Pictures
 // with a device pixel ratio above 1 get the double-size "@2x" artwork, so
 // they stay crisp; each resolution is decoded once, when first asked for.
+// A ratio other than 1 and 2 (a scaled board) gets the double-size artwork
+// resampled smoothly to that ratio's own pixels, made once for the last
+// such ratio asked for.
 class TBitmap {
 public:
     explicit TBitmap(QString name = QString());
@@ -29,6 +32,7 @@ private:
     QString name_;
     mutable QImage normal_;
     mutable QImage doubled_;
+    mutable QImage resampled_;  // for the ratio it carries
 };
 
 // An image-list image: a bitmap whose key-colour pixels are transparent
@@ -44,4 +48,5 @@ private:
     QRgb key_;
     mutable QImage normal_;
     mutable QImage doubled_;
+    mutable QImage resampled_;
 };

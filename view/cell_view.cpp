@@ -43,7 +43,7 @@ TCell::TCell(QWidget* owner)
       tuzPicture_(TuzArtwork(1)),
       stock_({Qt::Horizontal, 10, 2, 30, 3, 18, kMaxBallsShown, QSize(kWidth, kHeight)},
              CellBallPlace) {
-    setFixedSize(kWidth, kHeight);
+    SetDrawingSize(QSize(kWidth, kHeight));
 }
 
 void TCell::SetCount(int32_t count) {
@@ -67,13 +67,13 @@ void TCell::DrawBalls(int32_t count) {
 void TCell::SetNumber(int32_t number) {
     const Batch redraw(*this);
     number_ = number;
-    DrawCentredText(NumberLabelCentre(side_), QString::number(number_), kNumberColour,
+    DrawCentredText(NumberLabelCentre(facing_), QString::number(number_), kNumberColour,
                     QPoint(0, 0));
     const QString countText = tuzShown_ ? QStringLiteral("0") : QString::number(count_);
     // Black first, then white one pixel up and left: white digits with a
     // shadow to the lower right.
-    DrawCentredText(CountLabelCentre(side_), countText, Qt::black, QPoint(0, 0));
-    DrawCentredText(CountLabelCentre(side_), countText, Qt::white, QPoint(-1, -1));
+    DrawCentredText(CountLabelCentre(facing_), countText, Qt::black, QPoint(0, 0));
+    DrawCentredText(CountLabelCentre(facing_), countText, Qt::white, QPoint(-1, -1));
 }
 
 void TCell::DrawCentredText(QPoint centre, const QString& text, const QColor& colour,
@@ -85,6 +85,22 @@ void TCell::DrawCentredText(QPoint centre, const QString& text, const QColor& co
 
 void TCell::SetSide(int32_t side) {
     side_ = side;
+    TakeArtwork(side);
+}
+
+void TCell::SetFacing(int32_t side) {
+    if (side != facing_) {
+        TakeArtwork(side);
+        Redraw();
+    }
+}
+
+void TCell::Redraw() {
+    SetTuz(tuzShown_);
+}
+
+void TCell::TakeArtwork(int32_t side) {
+    facing_ = side;
     background_ = TBitmap(CellArtwork(side));
     stock_.Forget();
     tuzPicture_ = TBitmap(TuzArtwork(side));
@@ -103,7 +119,7 @@ void TCell::SetTuz(bool shown) {
 
 void TCell::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        tuzPicture_ = TBitmap(TuzArtwork(side_));
+        tuzPicture_ = TBitmap(TuzArtwork(facing_));
         if (tuzShown_) {
             SetTuz(true);
         }

@@ -7,7 +7,7 @@
 #include "bitmap.h"
 #include "image_control.h"
 
-// 76 x 180 pixels. Side 1 (the lower row) has the count box at the top and
+// 76 x 180 pixels at scale 1. Side 1 (the lower row) has the count box at the top and
 // the number at the bottom; any other side has them the other way round,
 // so the count always faces the middle of the board. Every operation draws
 // into the retained picture at once; the artwork for a new side appears
@@ -28,6 +28,10 @@ public:
     void SetNumber(int32_t number);
     // Remembers the side and takes its artwork; draws nothing.
     void SetSide(int32_t side);
+    // Draws the cell as a cell of `side` looks (the count towards the
+    // middle of the board), whoever's it is: a board turned round shows
+    // each row where the other one lies. Redraws at once.
+    void SetFacing(int32_t side);
     // Shows the tuz mark over everything, or the remembered balls again.
     void SetTuz(bool shown);
 
@@ -35,10 +39,12 @@ public:
     int32_t Side() const { return side_; }
 
 protected:
+    void Redraw() override;
     // A new language brings the tuz mark with its word (SetArtworkLanguage).
     void changeEvent(QEvent* event) override;
 
 private:
+    void TakeArtwork(int32_t side);
     void DrawBalls(int32_t count);
     void DrawCentredText(QPoint centre, const QString& text, const QColor& colour, QPoint offset);
 
@@ -49,5 +55,6 @@ private:
     int32_t count_ = 0;
     int32_t number_ = 0;
     int32_t side_ = 1;
+    int32_t facing_ = 1;  // the side whose artwork and label places it has
     bool tuzShown_ = false;
 };

@@ -7,24 +7,35 @@
 #include "sowing.h"
 #include "tables.h"
 
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-constexpr int kBoardWidth = 684;
-constexpr int kBoardHeight = 504;
 constexpr int kLowerRowTop = 324;
+constexpr int kFirstBaseTop = 180;
+
+// A rectangle of the board at scale 1 as it lies at `scale`: each edge
+// rounded on its own, so neighbouring views meet without a gap.
+QRect Scaled(const QRect& place, qreal scale) {
+    const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    return QRect(QPoint(at(place.left()), at(place.top())),
+                 QPoint(at(place.right() + 1) - 1, at(place.bottom() + 1) - 1));
+}
 
 }  // namespace
 
 TGameBoard::TGameBoard(QWidget* owner)
     : QFrame(owner), TBoardPosition(static_cast<TBoardView&>(*this)) {
     setFrameShape(QFrame::NoFrame);  // the views cover the whole panel
-    setFixedSize(kBoardWidth, kBoardHeight);
+    setMinimumSize(kWidth / 2, kHeight / 2);
+    resize(kWidth, kHeight);
 
     // Lower row, player 1: cells 1..9 from the left.
     for (int n = 1; n <= 9; ++n) {
         auto* view = new TCell(this);
         CellView[n] = view;
-        view->move((n - 1) * TCell::kWidth, kLowerRowTop);
         view->SetNumber(n);
         view->SetSide(1);
         view->SetCount(9);
@@ -34,7 +45,6 @@ TGameBoard::TGameBoard(QWidget* owner)
     for (int i = 10; i <= 18; ++i) {
         auto* view = new TCell(this);
         CellView[28 - i] = view;
-        view->move((i - 10) * TCell::kWidth, 0);
         view->SetNumber(19 - i);
         view->SetSide(2);
         view->SetCount(9);
@@ -45,9 +55,46 @@ TGameBoard::TGameBoard(QWidget* owner)
         auto* view = new TBaseCell(this);
         BaseView[p] = view;
         view->SetCount(0);
-        view->move(0, 72 * p + 108);
     }
+    PlaceViews();
     NewGame();
+}
+
+void TGameBoard::SetTurned(bool turned) {
+    if (turned != turned_) {
+        turned_ = turned;
+        PlaceViews();
+    }
+}
+
+void TGameBoard::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    PlaceViews();
+}
+
+// Player 1's row lies below with cell 1 at the left, player 2's above from
+// cell 18; turned round, each takes the other's place and order. A base
+// lies next to the row across the board from its player.
+void TGameBoard::PlaceViews() {
+    scale_ = std::max(0.1, std::min(qreal(width()) / kWidth, qreal(height()) / kHeight));
+    for (int32_t cell = 1; cell <= 18; ++cell) {
+        const int32_t side = cell <= 9 ? 1 : 2;
+        const int32_t fromLeft = side == 1 ? cell - 1 : 18 - cell;  // 0..8, unturned
+        const bool below = (side == 1) != turned_;
+        const int column = turned_ ? 8 - fromLeft : fromLeft;
+        const QRect place(column * TCell::kWidth, below ? kLowerRowTop : 0, TCell::kWidth,
+                          TCell::kHeight);
+        CellView[cell]->setGeometry(Scaled(place, scale_));
+        CellView[cell]->SetViewScale(scale_);
+        CellView[cell]->SetFacing(below ? 1 : 2);
+    }
+    for (int32_t player = 1; player <= 2; ++player) {
+        const bool upper = (player == 1) != turned_;
+        const QRect place(0, upper ? kFirstBaseTop : kFirstBaseTop + TBaseCell::kHeight,
+                          TBaseCell::kWidth, TBaseCell::kHeight);
+        BaseView[player]->setGeometry(Scaled(place, scale_));
+        BaseView[player]->SetViewScale(scale_);
+    }
 }
 
 void TGameBoard::ShowPosition(const TGameState& shown) {

@@ -1,7 +1,12 @@
 // The board panel: the position and the twenty views that show it.
 //
-// 684 x 504 pixels: the upper row (player 2, cells 18..10 from the left),
-// player 1's base, player 2's base, the lower row (player 1, cells 1..9).
+// 684 x 504 pixels at scale 1: the upper row (player 2, cells 18..10 from
+// the left), player 1's base, player 2's base, the lower row (player 1,
+// cells 1..9). Any other size shows the same board scaled to the largest
+// size of these proportions that fits, from the top-left corner, each view
+// drawn at its own resolution. Turned round, the board shows the same
+// seen from the other side: player 2's row below, cells 10..18 from the
+// left, and the bases swapped.
 // The position's view operations are carried out on the real views here,
 // so every move and take-back is animated ball by ball.
 #pragma once
@@ -35,6 +40,16 @@ public:
     // ShowPosition(State(1)) brings this position back on the views.
     void ShowPosition(const TGameState& shown);
 
+    static constexpr int kWidth = 684;
+    static constexpr int kHeight = 504;
+
+    // The scale the views are shown at: the largest that fits the panel.
+    qreal Scale() const { return scale_; }
+    void SetTurned(bool turned);
+    bool Turned() const { return turned_; }
+
+    QSize sizeHint() const override { return QSize(kWidth, kHeight); }
+
     // From now on moves and take-backs are carried out without pauses or
     // flashes; used when the program is closing in the middle of a move.
     void SkipPauses(bool skip) { skipPauses_ = skip; }
@@ -48,7 +63,11 @@ public:
     using OperationHook = std::function<void(const char* operation)>;
     void SetOperationHook(OperationHook hook) { operationHook_ = std::move(hook); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PlaceViews();
     void CellSetCount(int32_t cell, int32_t count) override;
     void CellSetTuz(int32_t cell, bool shown) override;
     void FlashCell(int32_t cell, int32_t times) override;
@@ -60,5 +79,7 @@ private:
     void Shown() const;
 
     bool skipPauses_ = false;
+    bool turned_ = false;
+    qreal scale_ = 1;
     OperationHook operationHook_;
 };

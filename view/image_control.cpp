@@ -83,7 +83,18 @@ qreal TImageControl::PictureRatio() const {
     if (!picture_.isNull()) {
         return picture_.devicePixelRatio();
     }
-    return forcedRatio_ > 0 ? forcedRatio_ : devicePixelRatioF();
+    return (forcedRatio_ > 0 ? forcedRatio_ : devicePixelRatioF()) * scale_;
+}
+
+void TImageControl::SetViewScale(qreal scale) {
+    if (scale <= 0 || scale == scale_) {
+        return;
+    }
+    EndPainting();
+    scale_ = scale;
+    picture_ = QImage();
+    Redraw();
+    update();
 }
 
 void TImageControl::SetPictureRatio(qreal ratio) {
@@ -93,10 +104,16 @@ void TImageControl::SetPictureRatio(qreal ratio) {
     update();
 }
 
+void TImageControl::SetDrawingSize(QSize size) {
+    drawingSize_ = size;
+    resize(qRound(size.width() * scale_), qRound(size.height() * scale_));
+}
+
 QImage& TImageControl::EnsurePicture() {
     if (picture_.isNull()) {
         const qreal ratio = PictureRatio();
-        const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+        const QSize drawn = drawingSize_.isValid() ? drawingSize_ : size();
+        const QSize pixels(qCeil(drawn.width() * ratio), qCeil(drawn.height() * ratio));
         picture_ = QImage(pixels, QImage::Format_RGB32);
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::white);
@@ -164,8 +181,11 @@ void TImageControl::paintEvent(QPaintEvent* /*event*/) {
     if (picture_.isNull()) {
         return;
     }
+    // At the view's size: the picture's ratio includes the view's scale,
+    // so on a screen of the picture's own ratio this is pixel for pixel.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture_);
+    const QSizeF shown = QSizeF(picture_.size()) * scale_ / picture_.devicePixelRatio();
+    painter.drawImage(QRectF(QPointF(0, 0), shown), picture_, QRectF(picture_.rect()));
 }
 
 void TImageControl::mousePressEvent(QMouseEvent* event) {

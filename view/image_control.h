@@ -70,11 +70,24 @@ public:
     // Uses `ratio` instead of the screen's for the picture; a picture drawn
     // already is dropped, so this belongs before the first drawing.
     void SetPictureRatio(qreal ratio);
+    // Shows the view `scale` times its drawing size: every drawing stays in
+    // the same logical pixels, and the picture gets `scale` times the pixels
+    // in each direction, so a larger board is drawn afresh at its own
+    // resolution rather than stretched. A new scale drops the picture and
+    // asks the view to draw itself again (Redraw).
+    void SetViewScale(qreal scale);
+    // The size all drawing is given in, the view's size at scale 1; until
+    // set, the view's own size.
+    void SetDrawingSize(QSize size);
+    qreal ViewScale() const { return scale_; }
 
 signals:
     void Click(TImageControl* sender);
 
 protected:
+    // Draws everything the view shows again into a fresh picture; called
+    // when the scale changes. Views that keep no state draw nothing.
+    virtual void Redraw() {}
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -94,5 +107,7 @@ private:
     mutable QFont font_;
     mutable qreal fontRatio_ = 0;  // the ratio font_ was made for; 0: not yet
     qreal forcedRatio_ = 0;        // 0: the screen's ratio
+    qreal scale_ = 1;              // the view's size over its drawing size
+    QSize drawingSize_;            // invalid: the view's own size
     bool leftPressed_ = false;
 };

@@ -756,6 +756,18 @@ The game goes on, but its last moves will be lost once the program is closed.</t
         <translation>Language</translation>
     </message>
     <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Во весь экран	F11</source>
+        <translation>Full screen	F11</translation>
+    </message>
+    <message>
+        <source>Перевернуть доску	Ctrl+T</source>
+        <translation>Turn the board round	Ctrl+T</translation>
+    </message>
+    <message>
         <source>Вы действительно хотите закрыть программу?</source>
         <translation>Do you really want to close the program?</translation>
     </message>

@@ -756,6 +756,18 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>Тіл</translation>
     </message>
     <message>
+        <source>Вид</source>
+        <translation>Көрініс</translation>
+    </message>
+    <message>
+        <source>Во весь экран	F11</source>
+        <translation>Толық экран	F11</translation>
+    </message>
+    <message>
+        <source>Перевернуть доску	Ctrl+T</source>
+        <translation>Тақтаны аудару	Ctrl+T</translation>
+    </message>
+    <message>
         <source>Вы действительно хотите закрыть программу?</source>
         <translation>Бағдарламаны шынымен жапқыңыз келе ме?</translation>
     </message>

@@ -260,6 +260,20 @@ private slots:
         QCOMPARE(outline->geometry(), form.Board->CellView[PlayerPit[2][best]]->geometry());
         QCOMPARE(graph->Current(), kBlunderRow);
 
+        // A larger window: the graph takes a quarter of the height below the
+        // wider list, and the frame follows its cell to its new place.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(form.size() + QSize(800, 504));
+        QTRY_COMPARE(form.centralWidget()->size(), QSize(1600, 1008));
+        QCOMPARE(graph->geometry(), QRect(1369, 1008 - 252, 231, 252));
+        QCOMPARE(form.lvRep->geometry().bottom() + 2, graph->geometry().top());
+        QCOMPARE(outline->geometry(), form.Board->CellView[PlayerPit[2][best]]->geometry());
+        QCOMPARE(outline->width(), 152);
+        form.resize(form.size() - QSize(800, 504));
+        QTRY_COMPARE(form.centralWidget()->size(), QSize(800, 504));
+        QCOMPARE(graph->geometry().bottom(), 503);
+
         // A click on the graph reviews its position and selects its row.
         QTest::mouseClick(graph, Qt::LeftButton, {}, graph->PointOf(10));
         QCOMPARE(form.ReviewedMoves(), 10);

@@ -188,7 +188,9 @@ private slots:
             names << item->text();
         }
         QCOMPARE(names, (QStringList{"Русский", "Қазақша", "English"}));
-        QCOMPARE(form.menuBar()->actions().back()->text(), QStringLiteral("Язык"));
+        // «Язык» comes last but for «Вид», added after it.
+        const QList<QAction*> menus = form.menuBar()->actions();
+        QCOMPARE(menus.at(menus.size() - 2)->text(), QStringLiteral("Язык"));
         form.LanguageClick(QStringLiteral("en"));
         QApplication::processEvents();
         names.clear();
@@ -196,7 +198,8 @@ private slots:
             names << item->text();
         }
         QCOMPARE(names, (QStringList{"Русский", "Қазақша", "English"}));
-        QCOMPARE(form.menuBar()->actions().back()->text(), QStringLiteral("Language"));
+        QCOMPARE(form.menuBar()->actions().at(menus.size() - 2)->text(),
+                 QStringLiteral("Language"));
     }
 
     // The choice is kept once the choices are remembered (the program's

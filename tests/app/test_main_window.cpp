@@ -48,7 +48,6 @@ private slots:
         QCOMPARE(form.lvRep->columnWidth(0) + form.lvRep->columnWidth(1),
                  form.lvRep->viewport()->width());
         QVERIFY(form.lvRep->isHeaderHidden());
-        QCOMPARE(form.minimumSize(), form.maximumSize());
         QCOMPARE(form.AiDepth(), 1);
         QVERIFY(form.BeginnerLevel->isChecked());
         QVERIFY(!form.MiddleLevel->isChecked());

@@ -127,8 +127,10 @@ TEST_F(E2eTest, AFileFromElsewhereIsOpenedAndItsGameAnalysed) {
     EXPECT_FALSE(IsFrameYellow(board.At(1, 324 + 90)));
 
     Note("a click on the graph at move 10 shows the position after it");
-    const int span = kListWidth - 8 - 1;
-    const int x = 4 + span * 10 / 27;
+    // The plot begins after the score axis, 26 pixels, and ends 4 before
+    // the graph's right edge.
+    const int span = kListWidth - 26 - 4 - 1;
+    const int x = 26 + span * 10 / 27;
     ClickAt(Dpy(), app.BoardLeft() + kListLeft + x,
             app.BoardTop() + kBoardHeight - kGraphHeight / 2);
     EXPECT_TRUE(app.WaitBoard(ShownFor(replay.PositionAfter(10)), -1))

@@ -1,6 +1,7 @@
 #include "board_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "game_state.h"
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr int kCellBalls = 28;
-constexpr int kBaseBalls = 133;  // ball 134 on lies beyond the picture's edge
+constexpr int kBaseBalls = 127;  // a base draws no more
 
 // The ball's body is red; the artwork and the labels never are. The
 // middle of every ball place lies outside every other ball (they are 17
@@ -46,7 +47,7 @@ void BaseBallPlace(int k, int& x, int& y) {
     }
     const int j = k - 52;
     static const int kRows[3] = {0, 24, 48};  // j mod 3 = 0, 1, 2
-    x = 36 + 24 * ((j - 1) / 3);
+    x = 60 + 24 * ((j - 1) / 3);
     y = kRows[j % 3];
 }
 
@@ -81,13 +82,18 @@ void PrintTo(const TShownBoard& shown, std::ostream* out) {
     *out << shown.Describe();
 }
 
-TShownBoard ReadBoard(const TImage& board) {
+TShownBoard ReadBoard(const TImage& board, double scale) {
+    // The middle of a ball place, in the picture's pixels.
+    const auto ballAt = [&board, scale](int left, int top) {
+        const auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        return IsBall(board.At(at(left + 12), at(top + 12)));
+    };
     TShownBoard shown;
     for (int cell = 1; cell <= 18; ++cell) {
         for (int k = 1; k <= kCellBalls; ++k) {
             int x = 0, y = 0;
             CellBallPlace(k, x, y);
-            if (IsBall(board.At(CellLeft(cell) + x + 12, CellTop(cell) + y + 12))) {
+            if (ballAt(CellLeft(cell) + x, CellTop(cell) + y)) {
                 ++shown.cells[cell];
             }
         }
@@ -97,7 +103,7 @@ TShownBoard ReadBoard(const TImage& board) {
         for (int k = 1; k <= kBaseBalls; ++k) {
             int x = 0, y = 0;
             BaseBallPlace(k, x, y);
-            if (IsBall(board.At(x + 12, top + y + 12))) {
+            if (ballAt(x, top + y)) {
                 ++shown.bases[player];
             }
         }

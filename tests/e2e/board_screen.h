@@ -16,7 +16,7 @@ constexpr int kListLeft = 685;  // the move list, in the client area
 constexpr int kListWidth = 115;
 
 // Ball counts as drawn: a cell draws at most 28 balls and none while it
-// shows the tuz mark; a base shows at most 133.
+// shows the tuz mark; a base shows at most 127.
 struct TShownBoard {
     int cells[19] = {};  // by cell index 1..18
     int bases[3] = {};   // by player 1..2
@@ -29,8 +29,9 @@ struct TShownBoard {
 // How a failed comparison prints it.
 void PrintTo(const TShownBoard& shown, std::ostream* out);
 
-// `board` is a picture of the whole board panel, 684 x 504.
-TShownBoard ReadBoard(const TImage& board);
+// `board` is a picture of the whole board panel, 684 x 504 times `scale`
+// (the board of a larger window, drawn at that size).
+TShownBoard ReadBoard(const TImage& board, double scale = 1);
 // What the views of `position` draw.
 TShownBoard ShownFor(const TGameState& position);
 

@@ -46,7 +46,7 @@ const TLanguagePass kPasses[] = {
      "Открыть партию",
      "Выбор партии",
      "Справка — Talvoro",
-     {"Игра", "Справка", "Язык"},
+     {"Игра", "Справка", "Язык", "Вид"},
      "Партию из файла «refused.pgn» открыть нельзя.\n"
      "Партия 1 (a – ?), ход 1: «87(12)» — после этого хода в базе 10 шаров, а не 12.",
      "Анализ партии",
@@ -60,7 +60,7 @@ const TLanguagePass kPasses[] = {
      "Ойынды ашу",
      "Ойынды таңдау",
      "Анықтама — Talvoro",
-     {"Ойын", "Анықтама", "Тіл"},
+     {"Ойын", "Анықтама", "Тіл", "Көрініс"},
      "«refused.pgn» файлындағы ойынды ашу мүмкін емес.\n"
      "1-ойын (a – ?), 1-жүріс: «87(12)» — бұл жүрістен кейін қазанда 10 құмалақ бар, 12 емес.",
      "Ойынды талдау",
@@ -74,7 +74,7 @@ const TLanguagePass kPasses[] = {
      "Open game",
      "Choose a game",
      "Help — Talvoro",
-     {"Game", "Help", "Language"},
+     {"Game", "Help", "Language", "View"},
      "The game in the file “refused.pgn” cannot be opened.\n"
      "Game 1 (a – ?), move 1: “87(12)” — after this move the base holds 10 balls, not 12.",
      "Game analysis",

@@ -32,15 +32,15 @@ const QPoint kCellPlaces[28] = {
     {2, 90},   {26, 114}, {50, 114}, {2, 114}, {26, 138}, {50, 138}, {2, 138},
 };
 
-// The base's 136 places: 26 columns of a lower and an upper ball, then 28
-// columns of middle, bottom and top ball starting half a column further left.
+// The base's 127 places: 26 columns of a lower and an upper ball, then 25
+// columns of a middle, bottom and top ball, each between two of the first.
 std::vector<QPoint> BasePlaces() {
     std::vector<QPoint> places;
     for (int column = 1; column <= 26; ++column) {
         places.emplace_back(24 + 24 * column, 36);
         places.emplace_back(24 + 24 * column, 12);
     }
-    for (int column = 0; column < 28; ++column) {
+    for (int column = 1; column <= 25; ++column) {
         for (int y : {24, 48, 0}) {
             places.emplace_back(36 + 24 * column, y);
         }
@@ -124,7 +124,7 @@ private slots:
     void cellBallPlaces();
     void baseBallPlaces_data();
     void baseBallPlaces();
-    void baseHidesBallsBeyondTheEdge();
+    void baseKeepsEveryBallInItsTrough();
     void ballsMatchBallByBallDrawing_data();
     void ballsMatchBallByBallDrawing();
 
@@ -191,10 +191,9 @@ void CellViewTest::baseBallPlaces_data() {
     QTest::newRow("two") << 2 << 2;
     QTest::newRow("pairs full") << 52 << 52;
     QTest::newRow("first of the threes") << 53 << 53;
-    QTest::newRow("last visible") << 133 << 133;
-    QTest::newRow("all places") << 136 << 136;
-    QTest::newRow("more than fit") << 150 << 136;
-    QTest::newRow("largest") << INT_MAX << 136;
+    QTest::newRow("all places") << 127 << 127;
+    QTest::newRow("more than fit") << 162 << 127;
+    QTest::newRow("largest") << INT_MAX << 127;
     QTest::newRow("negative") << -1 << 0;
     QTest::newRow("smallest") << INT_MIN << 0;
 }
@@ -208,7 +207,7 @@ void CellViewTest::baseBallPlaces() {
     // A long label reaches into the trough and is drawn over the balls.
     const QRect label = CentredBox(base->PictureFont(), QString::number(count), QPoint(18, 36))
                             .adjusted(-1, -1, 0, 0);
-    for (int k = 1; k <= 133; ++k) {  // 134..136 lie beyond the right edge
+    for (int k = 1; k <= 127; ++k) {
         if (label.intersects(QRect(places[k - 1] + QPoint(11, 11), QSize(2, 2)))) {
             continue;
         }
@@ -217,21 +216,26 @@ void CellViewTest::baseBallPlaces() {
     }
 }
 
-void CellViewTest::baseHidesBallsBeyondTheEdge() {
+void CellViewTest::baseKeepsEveryBallInItsTrough() {
     const std::vector<QPoint> places = BasePlaces();
     const struct {
         int ball, x, y;
-    } telling[] = {{1, 48, 36},    {2, 48, 12},   {3, 72, 36},    {52, 648, 12},
-                   {53, 36, 24},   {54, 36, 48},  {55, 36, 0},    {56, 60, 24},
-                   {131, 660, 24}, {133, 660, 0}, {134, 684, 24}, {136, 684, 0}};
+    } telling[] = {{1, 48, 36},  {2, 48, 12},  {3, 72, 36},    {52, 648, 12},
+                   {53, 60, 24}, {54, 60, 48}, {55, 60, 0},    {56, 84, 24},
+                   {79, 252, 0}, {82, 276, 0}, {125, 636, 24}, {127, 636, 0}};
     for (const auto& t : telling) {
         QCOMPARE(places[t.ball - 1], QPoint(t.x, t.y));
     }
-    // Beyond 133 only the label changes.
+    // Every ball clear of the count box and the trough's left and right rims.
+    const QRect floor(48, 0, 624, 72);
+    for (const QPoint& place : places) {
+        QVERIFY(floor.contains(QRect(place, QSize(24, 24))));
+    }
+    // Beyond 127 only the label changes.
     const QRect trough(36, 0, 648, 72);
-    const QImage visible = Region(MakeBase(133)->Picture(), trough);
-    QCOMPARE(Region(MakeBase(136)->Picture(), trough), visible);
-    QCOMPARE(Region(MakeBase(150)->Picture(), trough), visible);
+    const QImage visible = Region(MakeBase(127)->Picture(), trough);
+    QCOMPARE(Region(MakeBase(128)->Picture(), trough), visible);
+    QCOMPARE(Region(MakeBase(162)->Picture(), trough), visible);
 }
 
 void CellViewTest::ballsMatchBallByBallDrawing_data() {
@@ -277,7 +281,7 @@ void CellViewTest::ballsMatchBallByBallDrawing() {
     view->SetPictureRatio(ratio);
     const std::vector<QPoint> places =
         isBase ? BasePlaces() : std::vector<QPoint>(std::begin(kCellPlaces), std::end(kCellPlaces));
-    const int most = isBase ? 136 : 28;
+    const int most = isBase ? 127 : 28;
     const QRect ballArea = isBase ? QRect(36, 0, 684 - 36, 72) : QRect(0, 18, 76, 144);
     const QRect pixels(ballArea.topLeft() * ratio, ballArea.size() * ratio);
 
@@ -464,7 +468,7 @@ void CellViewTest::ratioTwoUsesDoubleSizeArtwork() {
     base.SetCount(54);
     QCOMPARE(base.Picture().size(), QSize(1368, 144));
     const std::vector<QPoint> places = BasePlaces();
-    for (int k = 1; k <= 133; ++k) {
+    for (int k = 1; k <= 127; ++k) {
         QVERIFY2(BallAt(base.Picture(), places[k - 1], ball2, 2) == (k <= 54),
                  qPrintable(QStringLiteral("ball %1").arg(k)));
     }
