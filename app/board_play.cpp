@@ -11,8 +11,10 @@
 #include "engine_seat.h"
 #include "flash_cell.h"
 #include "game_board.h"
+#include "language.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "saved_game.h"
 #include "scoped_cursor.h"
 #include "scoped_flag.h"
 #include "window_title.h"
@@ -155,8 +157,34 @@ void TForm1::GameEnd(uint8_t result) {
             return;
     }
     // The program's name, not the display name: a window manager may add
-    // the display name to every title it shows.
-    ShowNotice(this, ProgramTitle, text);
+    // the display name to every title it shows. The result's text is the
+    // program's own; the score and the players are said below it.
+    ShowNotice(this, ProgramTitle, text, ResultDetail());
+}
+
+// "Счёт 84 : 78" and who played: the lower row's player first.
+TText TForm1::ResultDetail() const {
+    const TFinalScore score = FinalScore(game_.Position());
+    const QString first = PlayerNameOf(1);
+    const QString second = PlayerNameOf(2);
+    return [score, first, second] {
+        return tr("Счёт %1 : %2").arg(score.Balls[1]).arg(score.Balls[2]) + QLatin1Char('\n') +
+               tr("Игрок №1: %1; игрок №2: %2").arg(first, second);
+    };
+}
+
+// The name the record gives the player: the opened game's, or the way of
+// play's ("Вы", "Компьютер (уровень 3)", "Игрок №1").
+QString TForm1::PlayerNameOf(int32_t player) const {
+    const std::vector<TMoveRecord> moves = game_.FiledMoves();
+    const int32_t first = moves.empty() ? 1 : moves.front().Player;
+    const std::string tag = player == first ? "White" : "Black";
+    for (const TRecordTag& opened : game_.OpenedTags()) {
+        if (opened.Name == tag && !opened.Value.empty()) {
+            return QString::fromStdString(opened.Value);
+        }
+    }
+    return Translated(PlayerName(game_, player));
 }
 
 // Files `player`'s move from the record's start cell and shows it.

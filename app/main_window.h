@@ -284,6 +284,8 @@ private:
     void ContinueFromReview(int32_t side, int32_t number);
     void ShowHint(int32_t side, int32_t number);
     void SaySign(const QString& text);
+    TText ResultDetail() const;
+    QString PlayerNameOf(int32_t player) const;
     void SayWhyNotAllowed(EPersonMove result);
 
     // Presenting the game (game_view.cpp).

@@ -22,8 +22,12 @@ TText Fixed(const QString& text) {
 // and again whenever it changes while the box is open.
 class TBoxTexts : public QObject {
 public:
-    TBoxTexts(QMessageBox& box, TText caption, TText text)
-        : QObject(&box), box_(box), caption_(std::move(caption)), text_(std::move(text)) {
+    TBoxTexts(QMessageBox& box, TText caption, TText text, TText detail = {})
+        : QObject(&box),
+          box_(box),
+          caption_(std::move(caption)),
+          text_(std::move(text)),
+          detail_(std::move(detail)) {
         box.installEventFilter(this);
     }
 
@@ -34,6 +38,9 @@ public:
     void Say() {
         box_.setWindowTitle(caption_());
         box_.setText(text_());
+        if (detail_) {
+            box_.setInformativeText(detail_());
+        }
         for (const auto& [button, caption] : buttons_) {
             button->setText(caption());
         }
@@ -51,6 +58,7 @@ private:
     QMessageBox& box_;
     TText caption_;
     TText text_;
+    TText detail_;
     std::vector<std::pair<QPushButton*, TText>> buttons_;
 };
 
@@ -81,10 +89,13 @@ void ShowNotice(QWidget* parent, const QString& caption, const QString& text) {
     ShowNotice(parent, Fixed(caption), Fixed(text));
 }
 
-void ShowNotice(QWidget* parent, const TText& caption, const TText& text) {
+void ShowNotice(QWidget* parent, const TText& caption, const TText& text, const TText& detail) {
     QMessageBox box(QMessageBox::NoIcon, caption(), text(), QMessageBox::NoButton, parent);
     box.setObjectName("noticeBox");
-    auto* texts = new TBoxTexts(box, caption, text);  // owned by the box
+    auto* texts = new TBoxTexts(box, caption, text, detail);  // owned by the box
+    if (detail) {
+        box.setInformativeText(detail());
+    }
     // What it says can be selected and copied: a reason to pass on.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* ok = box.addButton(MessageBoxes::tr("OK"), QMessageBox::AcceptRole);

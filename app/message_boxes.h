@@ -19,8 +19,9 @@ using TText = std::function<QString()>;
 bool AskYesNo(QWidget* parent, const TText& caption, const TText& text);
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
 
-// A modal notice with a single "OK" button.
-void ShowNotice(QWidget* parent, const TText& caption, const TText& text);
+// A modal notice with a single "OK" button; `detail`, when given, is said
+// below the text in a smaller hand.
+void ShowNotice(QWidget* parent, const TText& caption, const TText& text, const TText& detail = {});
 void ShowNotice(QWidget* parent, const QString& caption, const QString& text);
 
 // The notice over `window` at once if it is on the screen, else as soon as

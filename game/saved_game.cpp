@@ -26,21 +26,6 @@ bool IsOwnTag(const TRecordTag& tag) {
     return tag.Name.rfind(kOwnTagPrefix, 0) == 0;
 }
 
-TMessage PlayerName(const TGame& game, int32_t player) {
-    if (!game.PlayComputer()) {
-        return TMessage(TALVORO_TEXT("SavedGame", "Игрок №%1"),
-                        {TMessage::Plain(std::to_string(player))});
-    }
-    if (player == 1) {
-        return TALVORO_TEXT("SavedGame", "Вы");
-    }
-    if (game.Level() == ELevel::Master) {
-        return TALVORO_TEXT("SavedGame", "Компьютер (мастер)");
-    }
-    return TMessage(TALVORO_TEXT("SavedGame", "Компьютер (уровень %1)"),
-                    {TMessage::Plain(std::to_string(LookAhead(game.Level())))});
-}
-
 std::string ResultText(int32_t result, int32_t first) {
     if (result == 0) {
         return "*";
@@ -151,6 +136,21 @@ void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord
 }
 
 }  // namespace
+
+TMessage PlayerName(const TGame& game, int32_t player) {
+    if (!game.PlayComputer()) {
+        return TMessage(TALVORO_TEXT("SavedGame", "Игрок №%1"),
+                        {TMessage::Plain(std::to_string(player))});
+    }
+    if (player == 1) {
+        return TALVORO_TEXT("SavedGame", "Вы");
+    }
+    if (game.Level() == ELevel::Master) {
+        return TALVORO_TEXT("SavedGame", "Компьютер (мастер)");
+    }
+    return TMessage(TALVORO_TEXT("SavedGame", "Компьютер (уровень %1)"),
+                    {TMessage::Plain(std::to_string(LookAhead(game.Level())))});
+}
 
 TGameRecord RecordOf(const TGame& game, const std::string& today, const TTranslation& language) {
     const std::vector<TMoveRecord> moves = game.FiledMoves();

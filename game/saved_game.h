@@ -25,6 +25,11 @@ struct TAnalysedGame;  // game_analysis.h
 TGameRecord RecordOf(const TGame& game, const std::string& today,
                      const TTranslation& language = SourceLanguage);
 
+// The name the program writes for `player` of a game of its own, from its
+// way of play: "Вы", "Компьютер (уровень 3)", "Компьютер (мастер)",
+// "Игрок №1".
+TMessage PlayerName(const TGame& game, int32_t player);
+
 // Puts the record's game in `game`, to be played on by two people, with
 // its tags. Moves after the position where the rules end the game are
 // kept as they were played, and the game counts as finished. True: every

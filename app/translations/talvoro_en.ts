@@ -500,6 +500,14 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
 <context>
     <name>TForm1</name>
     <message>
+        <source>Счёт %1 : %2</source>
+        <translation>Score %1 : %2</translation>
+    </message>
+    <message>
+        <source>Игрок №1: %1; игрок №2: %2</source>
+        <translation>Player 1: %1; player 2: %2</translation>
+    </message>
+    <message>
         <source>Эндшпильные таблицы…</source>
         <translation>Endgame tables…</translation>
     </message>

@@ -500,6 +500,14 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Счёт %1 : %2</source>
+        <translation>Есеп %1 : %2</translation>
+    </message>
+    <message>
+        <source>Игрок №1: %1; игрок №2: %2</source>
+        <translation>№1 ойыншы: %1; №2 ойыншы: %2</translation>
+    </message>
+    <message>
         <source>Эндшпильные таблицы…</source>
         <translation>Эндшпиль кестелері…</translation>
     </message>

@@ -29,6 +29,7 @@ public:
     void SetAnswer(const QString& answer) { answer_ = answer; }
 
     QStringList texts;     // what each answered box said, in order
+    QStringList details;   // and what it said below that
     QStringList captions;  // their window captions
     QList<QStringList> buttons;
 
@@ -47,6 +48,7 @@ private:
             }
         }
         texts << box->text();
+        details << box->informativeText();
         captions << box->windowTitle();
         buttons << captionsOfButtons;
         if (target != nullptr) {

@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(form.ReviewedMoves(), -1);
     }
 
+    // The result keeps its words; the score and the players come below.
+    void theResultSaysTheScoreAndThePlayers() {
+        TForm1 form;
+        BoxAnswerer ok;
+        ComposePosition(form, [](TGameState& p) {
+            for (int cell = 11; cell <= 18; ++cell) {
+                p.Cells[cell] = 0;
+            }
+            p.Bases[1] = 72;
+        });
+        Click(LowerCell(form, 2));
+        QCOMPARE(ok.texts, QStringList{QStringLiteral("Победил игрок №1")});
+        QCOMPARE(ok.details,
+                 QStringList{QStringLiteral("Счёт 82 : 0\nИгрок №1: Вы; игрок №2: Компьютер "
+                                            "(уровень 1)")});
+    }
+
     void twoComputersPlayToTheEnd() {
         TForm1 form;
         BoxAnswerer ok;
