@@ -151,12 +151,20 @@ void TRemoteGame::HandleEvent(const TNetEvent& event) {
 }
 
 void TRemoteGame::Begin(const TNetEvent& event) {
-    const int32_t local = LocalSide();
     driver_.StopThinking();
     moves_->Arrived.reset();
+    seated_ = true;
+    // Seated before the game changes, so that no computer moves in it, and
+    // again after, for a window that seats its menu's choices anew.
+    TakeSeats();
+    AdoptGame(event.Setup);
+    TakeSeats();
+}
+
+void TRemoteGame::TakeSeats() {
+    const int32_t local = LocalSide();
     driver_.SetSeat(local, std::make_unique<TPersonSeat>());
     driver_.SetSeat(3 - local, std::make_unique<TRemoteSeat>(moves_));
-    AdoptGame(event.Setup);
 }
 
 // This side's game becomes the host's: a new one by its rules and clock,

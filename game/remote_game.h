@@ -66,6 +66,8 @@ public:
     bool Playing() const { return session_.Phase() == ENetPhase::Playing; }
     bool Closed() const { return session_.Phase() == ENetPhase::Closed; }
     int32_t LocalSide() const { return session_.LocalSide(); }
+    // The game began on this connection: a drop is worth reconnecting.
+    bool Began() const { return seated_; }
 
     // The time a filed move took, as the clocks before and after it show.
     static int64_t UsedMs(const TGame& game, int32_t moves);
@@ -74,6 +76,7 @@ private:
     bool Handle(TNetOutput out);
     void HandleEvent(const TNetEvent& event);
     void Begin(const TNetEvent& event);
+    void TakeSeats();
     void AdoptGame(const TNetGameSetup& setup);
     void TakeBackTo(int32_t moves);
 
