@@ -243,9 +243,26 @@ void TNetPlay::CreateClick() {
         game_.Rules() == ERules::Tournament ? tr("турнирные") : tr("правила программы");
     const std::optional<THostChoice> choice =
         AskHostChoice(window_, rules, clock, TNetHost::kDefaultPort);
-    if (!choice || !Host(choice->Side, choice->Port)) {
+    if (choice && Host(choice->Side, choice->Port)) {
+        AnnounceHost();
+    }
+}
+
+void TNetPlay::StartFromCommandLine(const TNetStart& start) {
+    if (!start.Host) {
+        Join(QString::fromStdString(start.Address), static_cast<quint16>(start.Port),
+             QString::fromStdString(start.Code));
         return;
     }
+    const quint16 port =
+        start.Port != 0 ? static_cast<quint16>(start.Port) : TNetHost::kDefaultPort;
+    if (Host(1, port)) {
+        AnnounceHost();
+    }
+}
+
+// What the host gives his friend: where to connect, and the code.
+void TNetPlay::AnnounceHost() {
     Tell(tr("Игра создана. Передайте другу адрес и код.\nАдрес: %1\nПорт: %2\nКод: %3")
              .arg(ReachableAddresses().join(QStringLiteral(", ")))
              .arg(Port())

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "command_line.h"
 #include "remote_game.h"
 
 class QAction;
@@ -37,6 +38,8 @@ public:
               const QHostAddress& address = QHostAddress::Any);
     void Join(const QString& host, quint16 port, const QString& code);
     void Disconnect();
+    // The game asked for on the command line: the host plays the lower row.
+    void StartFromCommandLine(const TNetStart& start);
     // The joiner tries again to reach the host.
     void Reconnect();
 
@@ -72,6 +75,7 @@ private:
     void Stop();
     void ShowMenuState();
     void CreateClick();
+    void AnnounceHost();
     void JoinClick();
     void ChatClick();
     void Dropped(bool retrying);

@@ -128,6 +128,10 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
+  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга
+  --join HOST:PORT --code CODE
+                    присоединиться к игре по сети с кодом, который дал хозяин
 </source>
         <translation>Usage: talvoro [--help] [--version] [--lang kk|en|ru]
 
@@ -139,12 +143,22 @@ with the game left the last time.
   --version         show the program&apos;s version and exit
   --lang kk|en|ru   the window&apos;s language for this run: kk — қазақша, en — English,
                     ru — русский; without it, the one chosen in the menu &quot;Language&quot;
+  --host [PORT]     host a network game on port PORT (53891 by default);
+                    the window shows the address and the code for your friend
+  --join HOST:PORT --code CODE
+                    join a network game with the code the host gave
 </translation>
     </message>
     <message>
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang knows only kk, en and ru; --help tells more.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+</source>
+        <translation>talvoro: a network game: --host [PORT] or --join HOST:PORT --code CODE; --help tells more.
 </translation>
     </message>
     <message>

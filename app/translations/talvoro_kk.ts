@@ -128,6 +128,10 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
+  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга
+  --join HOST:PORT --code CODE
+                    присоединиться к игре по сети с кодом, который дал хозяин
 </source>
         <translation>Қолданылуы: talvoro [--help] [--version] [--lang kk|en|ru]
 
@@ -139,12 +143,22 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
   --version         бағдарлама нұсқасын көрсетіп, шығу
   --lang kk|en|ru   осы жолғы терезе тілі: kk — қазақша, en — English,
                     ru — русский; онсыз — «Тіл» мәзірінде таңдалған тіл
+  --host [PORT]     PORT портында желі арқылы ойын құру (әдепкі 53891);
+                    терезе досыңызға мекенжай мен кодты көрсетеді
+  --join HOST:PORT --code CODE
+                    ойын иесі берген кодпен желі арқылы ойынға қосылу
 </translation>
     </message>
     <message>
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang тек kk, en және ru тілдерін біледі; толығырақ --help айтады.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+</source>
+        <translation>talvoro: желі арқылы ойын: --host [PORT] немесе --join HOST:PORT --code CODE; --help көбірек айтады.
 </translation>
     </message>
     <message>

@@ -79,6 +79,62 @@ class NetGameTest : public QObject {
 private slots:
     void init() { SetDelayScale(0); }
 
+    void theCommandLineAsksForANetworkGame_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("mistake");   // CommandLineAnswer ends the program
+        QTest::addColumn<QString>("asked");  // "host PORT" or "join ADDRESS PORT CODE", "" none
+        QTest::newRow("nothing") << QStringList{} << false << "";
+        QTest::newRow("host") << QStringList{"--host"} << false << "host 0";
+        QTest::newRow("host, a port") << QStringList{"--host", "6000"} << false << "host 6000";
+        QTest::newRow("host, =") << QStringList{"--host=6001"} << false << "host 6001";
+        QTest::newRow("host, then the language")
+            << QStringList{"--host", "--lang", "en"} << false << "host 0";
+        QTest::newRow("join") << QStringList{"--join", "10.0.0.5:53891", "--code", "123456"}
+                              << false << "join 10.0.0.5 53891 123456";
+        QTest::newRow("join, IPv6")
+            << QStringList{"--join", "[::1]:7000", "--code=9"} << false << "join ::1 7000 9";
+        QTest::newRow("a port out of range") << QStringList{"--host", "70000"} << true << "";
+        QTest::newRow("not a port") << QStringList{"--host", "x1"} << true << "";
+        QTest::newRow("join without a code") << QStringList{"--join", "h:1"} << true << "";
+        QTest::newRow("join without a port")
+            << QStringList{"--join", "h", "--code", "1"} << true << "";
+        QTest::newRow("both") << QStringList{"--host", "--join", "h:1", "--code", "1"} << true
+                              << "";
+        QTest::newRow("a code alone") << QStringList{"--code", "1"} << true << "";
+    }
+
+    void theCommandLineAsksForANetworkGame() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, mistake);
+        QFETCH(QString, asked);
+        std::vector<std::string> words{"talvoro"};
+        for (const QString& argument : arguments) {
+            words.push_back(argument.toStdString());
+        }
+        std::vector<const char*> argv;
+        for (const std::string& word : words) {
+            argv.push_back(word.c_str());
+        }
+        const int argc = static_cast<int>(argv.size());
+        const std::optional<TCommandLineAnswer> answer = CommandLineAnswer(argc, argv.data());
+        QCOMPARE(answer.has_value(), mistake);
+        if (mistake) {
+            QCOMPARE(answer->Status, 2);
+            QVERIFY(answer->Error);
+            return;
+        }
+        const std::optional<TNetStart> start = NetStartArgument(argc, argv.data());
+        QString said;
+        if (start) {
+            said = start->Host ? QStringLiteral("host %1").arg(start->Port)
+                               : QStringLiteral("join %1 %2 %3")
+                                     .arg(QString::fromStdString(start->Address))
+                                     .arg(start->Port)
+                                     .arg(QString::fromStdString(start->Code));
+        }
+        QCOMPARE(said, asked);
+    }
+
     void twoWindowsPlayEachHisOwnRow() {
         TNetWindows windows;
         QVERIFY(windows.Connect());
