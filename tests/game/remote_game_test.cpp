@@ -71,8 +71,8 @@ struct TRemoteSide {
     }
 
     TGame game;
+    TRemoteTestListener listener;  // outlives the driver, which tells it to the end
     TTurnDriver driver;
-    TRemoteTestListener listener;
     std::unique_ptr<TRemoteGame> remote;
     std::deque<std::string> inbox;  // lines the peer sent, not read yet
     bool closed = false;
