@@ -130,6 +130,9 @@ void TForm1::ThinkingChanged() {
 }
 
 void TForm1::BeforeComputerMoves() {
+    if (netPlay_ != nullptr && netPlay_->Active()) {
+        return;  // the peer's move is shown as soon as it comes
+    }
     const bool computers = !driver_.Seat(1).IsPerson() && !driver_.Seat(2).IsPerson();
     Delay(computers ? kComputersGamePause : kThinkingPause);
 }

@@ -156,12 +156,15 @@ void TNetPlay::Join(const QString& host, quint16 port, const QString& code) {
 }
 
 void TNetPlay::Stop() {
+    // The old connection's last words are not this game's.
     if (host_ != nullptr) {
+        host_->disconnect(this);
         host_->Stop();
         host_->deleteLater();
         host_ = nullptr;
     }
     if (joiner_ != nullptr) {
+        joiner_->disconnect(this);
         joiner_->Stop();
         joiner_->deleteLater();
         joiner_ = nullptr;

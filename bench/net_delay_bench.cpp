@@ -3,7 +3,9 @@
 // random moves; for each move the time from the mover's click until the
 // other window has filed it. The board's pauses are off (they pace the
 // showing on purpose), so the figure is the network game's own: the
-// lines written, read, checked against the rules and filed.
+// lines written, read, checked against the rules and filed. Moves are
+// 100 ms apart: faster, the peer's rate limit (20 lines a second) ends
+// the connection as a flood, and the tool would time the reconnection.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/net_delay_bench [MOVES]
 #include <QApplication>
@@ -77,6 +79,9 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
         }
+        QElapsedTimer pause;
+        pause.start();
+        WaitFor([&] { return pause.elapsed() >= 100; });
         const int32_t mover = host.Driver().ToMove();
         TForm1& form = mover == 1 ? host : joiner;
         TForm1& other = mover == 1 ? joiner : host;
@@ -104,5 +109,8 @@ int main(int argc, char* argv[]) {
         "%zu moves over 127.0.0.1: min %.0f us, median %.0f us, 90%% %.0f us, max %.0f us\n",
         delaysUs.size(), delaysUs.front(), at(0.5), at(0.9), delaysUs.back());
     std::printf("%d moves over 50 ms, %d of them a game's last\n", slow, lastOfGame);
+    const int drops = static_cast<int>(joiner.NetPlay()->Notices().count(
+        QStringLiteral("Связь восстановлена: партия продолжается.")));
+    std::printf("%d reconnections\n", drops);
     return 0;
 }
