@@ -202,11 +202,15 @@ private slots:
         // One connects and says nothing, and stays.
         TStranger silent(port);
         QVERIFY(silent.Connected());
-        {
-            TStranger garbage(port);
-            QVERIFY(garbage.Connected());
-            garbage.socket.write(QByteArray(5000, '\x01') + "\nmove 1 7\n");
-            QVERIFY(garbage.Closed());
+        // Bytes that are no line of the game, a line of 10 MB, a move
+        // before the handshake: each is refused and its connection closed.
+        for (const QByteArray& bytes :
+             {QByteArray(5000, '\x01') + "\n", QByteArray(10 * 1024 * 1024, 'a'),
+              QByteArray("move 1 7 0 9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9/0,0/0,0/1\n")}) {
+            TStranger stranger(port);
+            QVERIFY(stranger.Connected());
+            stranger.socket.write(bytes);
+            QVERIFY(stranger.Closed());
         }
         // A joiner with a wrong code is refused and told so.
         TForm1 wrong;
