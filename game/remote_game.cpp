@@ -67,6 +67,30 @@ int64_t TRemoteGame::UsedMs(const TGame& game, int32_t moves) {
         0, before.RemainingMs[mover] - (after.RemainingMs[mover] - bonus - nextPeriod));
 }
 
+// The peer's clock after his move, as he timed it rather than as the
+// line's way here made it look: each side times its own player.
+void TRemoteGame::TakePeersTime(const TNetEvent& event) {
+    const TTimeControl& control = game_.TimeControl();
+    if (!control.HasClock() || game_.Moves() != event.Ply || driver_.Busy()) {
+        return;  // no clock, or the move waits for the board
+    }
+    const int32_t peer = 3 - LocalSide();
+    TClockState clocks = game_.ClockAfter(event.Ply - 1);
+    const TTimePeriod& period = control.PeriodAfter(clocks.Moves[peer]);
+    const int64_t bonus = period.Bonus == EMoveBonus::Increment ? period.BonusMs : 0;
+    const int32_t made = ++clocks.Moves[peer];
+    const int64_t left = clocks.RemainingMs[peer] - event.UsedMs;
+    if (left <= 0 || game_.ClockNow().Moves[peer] != made) {
+        return;  // a flag for the host to decide, or a move made off the clock
+    }
+    clocks.RemainingMs[peer] =
+        left + bonus + control.TimeGivenBy(made) - control.TimeGivenBy(made - 1);
+    if (clocks != game_.ClockNow()) {
+        game_.SetClockAfterLastMove(clocks);
+        driver_.GoOn();  // the clocks as the game now holds them
+    }
+}
+
 void TRemoteGame::MovesFiled() {
     const TGameReplay& agreed = session_.Game();
     const int32_t filed = game_.Moves();
@@ -138,6 +162,7 @@ void TRemoteGame::HandleEvent(const TNetEvent& event) {
             break;
         case ENetEventKind::Moved:
             moves_->Deliver(event.Cell);
+            TakePeersTime(event);
             break;
         case ENetEventKind::TakenBack:
             TakeBackTo(event.Moves);

@@ -79,6 +79,7 @@ private:
     void TakeSeats();
     void AdoptGame(const TNetGameSetup& setup);
     void TakeBackTo(int32_t moves);
+    void TakePeersTime(const TNetEvent& event);
 
     TTurnDriver& driver_;
     TGame& game_;

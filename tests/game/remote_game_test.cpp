@@ -105,12 +105,16 @@ public:
             side->closed = false;
         }
     }
-    // Every line sent is read, until neither side has anything to say.
+    // Every line sent is read, until neither side has anything to say;
+    // each batch takes `lagMs` on its way.
     void Pump() {
         bool moved = true;
         while (moved) {
             moved = false;
             for (TRemoteSide* side : {&host, &joiner}) {
+                if (!side->inbox.empty()) {
+                    time.now += lagMs;
+                }
                 while (!side->inbox.empty() && side->remote) {
                     const std::string line = std::move(side->inbox.front());
                     side->inbox.pop_front();
@@ -132,6 +136,7 @@ public:
     }
 
     TRemoteTestTime time;
+    int64_t lagMs = 0;
     TRemoteSide host;
     TRemoteSide joiner;
 
@@ -197,6 +202,23 @@ TEST(RemoteGame, BothComputersPlayTheSameGameToItsEnd) {
         }
         EXPECT_EQ(heard, (pair.host.game.Moves() + 1) / 2);
     }
+}
+
+TEST(RemoteGame, BothClocksShowEachMoveAsItsMoverTimedIt) {
+    TRemotePair pair;
+    TNetGameSetup setup;
+    setup.TimeControl = "300+2";
+    pair.Connect(setup);
+    pair.lagMs = 700;  // each line is late: the receiver's own clock would count it
+    for (const int32_t cell : {7, 3, 5, 2, 6, 1}) {
+        pair.Click(pair.ToMove(), cell, 4000);
+        const TClockState& host = pair.host.game.ClockNow();
+        const TClockState& joiner = pair.joiner.game.ClockNow();
+        EXPECT_EQ(host.RemainingMs[1], joiner.RemainingMs[1]) << pair.host.game.Moves();
+        EXPECT_EQ(host.RemainingMs[2], joiner.RemainingMs[2]) << pair.host.game.Moves();
+    }
+    // The clocks start with the second move: 4 s used and 2 s given back a move.
+    EXPECT_EQ(pair.host.game.ClockNow().RemainingMs[2], 300000 - 3 * 2000);
 }
 
 TEST(RemoteGame, TakeBackAskedIsTakenOnlyWhenThePeerAgrees) {
