@@ -14,6 +14,7 @@
 #include "language.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "net_play.h"
 #include "saved_game.h"
 #include "scoped_cursor.h"
 #include "scoped_flag.h"
@@ -40,7 +41,7 @@ constexpr int32_t kHintFlashes = 3;
 }  // namespace
 
 void TForm1::CellClick(TCell* view) {
-    if (view == nullptr || closeConfirmed_) {
+    if (view == nullptr || closeConfirmed_ || netPlay_->HoldsMoves()) {
         return;
     }
     const int32_t side = view->Side();
@@ -91,6 +92,7 @@ void TForm1::FlagFell(int32_t flagged, int32_t result) {
 }
 
 void TForm1::Shown() {
+    netPlay_->MovesFiled();
     PresentGame();
 }
 
@@ -130,6 +132,9 @@ void TForm1::ThinkingChanged() {
 }
 
 void TForm1::BeforeComputerMoves() {
+    if (netPlay_ != nullptr && netPlay_->Active()) {
+        return;  // the peer's move is shown as soon as it comes
+    }
     const bool computers = !driver_.Seat(1).IsPerson() && !driver_.Seat(2).IsPerson();
     Delay(computers ? kComputersGamePause : kThinkingPause);
 }
@@ -193,10 +198,16 @@ void TForm1::AddHistory(const TMoveRecord& record, int32_t player) {
 }
 
 void TForm1::mnBackClick() {
+    if (netPlay_->TakeBackKey()) {
+        return;  // the peer is asked
+    }
     driver_.TakeBack();
 }
 
 void TForm1::mnRedoClick() {
+    if (netPlay_->Active()) {
+        return;  // a move taken back by agreement is not played again alone
+    }
     driver_.Redo();
 }
 
@@ -222,7 +233,7 @@ void TForm1::ContinueFromReview(int32_t side, int32_t number) {
 // move, player 1's before the first move between two people. A key that
 // is no move now says so.
 void TForm1::PlayCellByKey(int number) {
-    if (!IsCellNumber(number) || closeConfirmed_) {
+    if (!IsCellNumber(number) || closeConfirmed_ || netPlay_->HoldsMoves()) {
         return;
     }
     if (!driver_.Busy() && game_.Reviewed() >= 0) {
@@ -296,7 +307,9 @@ void TForm1::ShowHint(int32_t side, int32_t number) {
 // The upper row's seat follows the way of play and the level; the
 // master's seat takes its time, cores and pondering as they are chosen.
 void TForm1::SeatPlayers() {
-    if (!computersGame_ &&
+    // In a network game the rows are this side's person and the peer.
+    const bool netGame = netPlay_ != nullptr && netPlay_->Active();
+    if (!computersGame_ && !netGame &&
         !TWindowSeats::Fits(driver_.Seat(2), game_.PlayComputer(), game_.Level())) {
         driver_.SetSeat(2, seats_.Make(game_.PlayComputer(), game_.Level(),
                                        [this] { return MasterOptions(); }));

@@ -18,10 +18,19 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
     "  -h, --help        показать эту справку и выйти\n"
     "  --version         показать версию программы и выйти\n"
     "  --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,\n"
-    "                    ru — русский; без него — язык, выбранный в меню «Язык»\n");
+    "                    ru — русский; без него — язык, выбранный в меню «Язык»\n"
+    "  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);\n"
+    "                    окно покажет адрес и код для друга\n"
+    "  --join HOST:PORT --code CODE\n"
+    "                    присоединиться к игре по сети с кодом, который дал хозяин\n");
 
 const char kUnknownLanguage[] = QT_TRANSLATE_NOOP(
     "CommandLine", "talvoro: --lang знает только kk, en и ru; --help расскажет больше.\n");
+
+const char kBadNetGame[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет "
+    "больше.\n");
 
 const char kUnknownOption[] = QT_TRANSLATE_NOOP(
     "CommandLine", "talvoro: неизвестный параметр «%1»; --help расскажет больше.\n");
@@ -57,6 +66,9 @@ constexpr const char* kKnownOptions[] = {"platform",
                                          "dograb",
                                          "sync",
                                          "lang",
+                                         "host",
+                                         "join",
+                                         "code",
                                          "help",
                                          "version"};
 
@@ -98,7 +110,78 @@ std::optional<std::string> UnknownOption(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
+// The value of `--NAME VALUE` or `--NAME=VALUE`; "" when it is missing;
+// nothing when the option is not there. `optional`: a value that begins
+// with a dash is the next option instead.
+std::optional<std::string> OptionValue(int argc, const char* const* argv, const char* name,
+                                       bool optional = false) {
+    const std::string option = std::string("--") + name;
+    for (int i = 1; i < argc && !EndOfOptions(argv[i]); ++i) {
+        const char* arg = argv[i];
+        if (arg == option) {
+            const bool has = i + 1 < argc && !(optional && argv[i + 1][0] == '-');
+            return std::string(has ? argv[i + 1] : "");
+        }
+        if (std::strncmp(arg, option.c_str(), option.size()) == 0 && arg[option.size()] == '=') {
+            return std::string(arg + option.size() + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// A port in digits, 1..65535; 0 for anything else.
+int PortOf(const std::string& text) {
+    if (text.empty() || text.size() > 5 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    const int port = std::stoi(text);
+    return port <= 65535 ? port : 0;
+}
+
+// Whether the network game's arguments make sense: one of host and join,
+// a port in range, an address with a port and a code for a join.
+bool NetArgumentsFit(int argc, const char* const* argv) {
+    const std::optional<std::string> host = OptionValue(argc, argv, "host", true);
+    const std::optional<std::string> join = OptionValue(argc, argv, "join");
+    const std::optional<std::string> code = OptionValue(argc, argv, "code");
+    if (!host && !join) {
+        return !code;
+    }
+    if (host && join) {
+        return false;
+    }
+    if (host) {
+        return !code && (host->empty() || PortOf(*host) != 0);
+    }
+    const size_t colon = join->rfind(':');
+    return colon != std::string::npos && colon > 0 && colon + 1 < join->size() &&
+           PortOf(join->substr(colon + 1)) != 0 && code && !code->empty() && code->size() <= 40;
+}
+
 }  // namespace
+
+std::optional<TNetStart> NetStartArgument(int argc, const char* const* argv) {
+    const std::optional<std::string> host = OptionValue(argc, argv, "host", true);
+    const std::optional<std::string> join = OptionValue(argc, argv, "join");
+    if (!NetArgumentsFit(argc, argv) || (!host && !join)) {
+        return std::nullopt;
+    }
+    TNetStart start;
+    if (host) {
+        start.Host = true;
+        start.Port = host->empty() ? 0 : PortOf(*host);
+        return start;
+    }
+    const size_t colon = join->rfind(':');
+    start.Address = join->substr(0, colon);
+    if (start.Address.size() > 2 && start.Address.front() == '[' && start.Address.back() == ']') {
+        start.Address = start.Address.substr(1, start.Address.size() - 2);
+    }
+    start.Port = PortOf(join->substr(colon + 1));
+    start.Code = *OptionValue(argc, argv, "code");
+    return start;
+}
 
 std::optional<std::string> LanguageArgument(int argc, const char* const* argv) {
     static const char kOption[] = "--lang";
@@ -134,6 +217,9 @@ std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const*
     const std::optional<std::string> language = LanguageArgument(argc, argv);
     if (language && LanguageName(QString::fromStdString(*language)).isEmpty()) {
         return TCommandLineAnswer{said(kUnknownLanguage), 2, true};
+    }
+    if (!NetArgumentsFit(argc, argv)) {
+        return TCommandLineAnswer{said(kBadNetGame), 2, true};
     }
     if (const std::optional<std::string> unknown = UnknownOption(argc, argv)) {
         std::string text = said(kUnknownOption);

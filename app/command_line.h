@@ -26,6 +26,18 @@ using TCommandLineTranslation = std::function<std::string(const char* source)>;
 std::optional<TCommandLineAnswer> CommandLineAnswer(int argc, const char* const* argv,
                                                     const TCommandLineTranslation& translate = {});
 
+// A network game asked for on the command line: `--host [PORT]`, or
+// `--join HOST:PORT --code CODE`.
+struct TNetStart {
+    bool Host = false;  // else join
+    int Port = 0;       // 0 for the default
+    std::string Address;
+    std::string Code;
+};
+// Nothing when neither is asked for. The arguments are checked by
+// CommandLineAnswer first.
+std::optional<TNetStart> NetStartArgument(int argc, const char* const* argv);
+
 // The language asked for with "--lang CODE" or "--lang=CODE", as written
 // ("" when the code is missing); nothing when there is no --lang.
 std::optional<std::string> LanguageArgument(int argc, const char* const* argv);

@@ -20,6 +20,7 @@
 #include "game_board.h"
 #include "language.h"
 #include "main_window.h"
+#include "net_play.h"
 #include "single_instance.h"
 #include "text_fit_probe.h"
 
@@ -218,6 +219,9 @@ int main(int argc, char* argv[]) {
         new FirstPaintProbe(&form1);  // owned by the window
     }
     form1.show();
+    if (const std::optional<TNetStart> net = NetStartArgument(argc, argv)) {
+        form1.NetPlay()->StartFromCommandLine(*net);
+    }
     instance.Serve(&form1);
     ClickWhenShown(form1);
     return app.exec();

@@ -14,6 +14,7 @@
 #include "game_board.h"
 #include "language.h"
 #include "main_window.h"
+#include "net_play.h"
 #include "settings_store.h"
 #include "time_control_dialog.h"
 #include "time_control_tag.h"
@@ -96,6 +97,8 @@ void TForm1::BuildMenu() {
     N1->addSeparator();
     AddRulesAndClockMenus(N1);
     AddComputersMenu(N1);
+    netPlay_ = new TNetPlay(this, driver_, game_);
+    netPlay_->AddMenu(N1);
     mnTables = N1->addAction(QString(), tables_, &TWindowTables::Offer);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
@@ -165,6 +168,7 @@ void TForm1::RetranslateMenu() {
     mnComputersEngine->setText(tr("Мастер против программы…"));
     mnComputersStop->setText(tr("Остановить партию компьютеров"));
     mnTables->setText(tr("Эндшпильные таблицы…"));
+    netPlay_->Retranslate();
     N4->setTitle(tr("Уровень компьютера"));
     BeginnerLevel->setText(tr("Начальный"));
     MiddleLevel->setText(tr("Средний"));

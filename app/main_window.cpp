@@ -17,6 +17,7 @@
 #include "language.h"
 #include "message_boxes.h"
 #include "move_list.h"
+#include "net_play.h"
 #include "scoped_flag.h"
 #include "window_title.h"
 
@@ -126,6 +127,7 @@ void TForm1::N8Click() {
             [] { return tr("Вы действительно хотите закончить текущую игру?"); })) {
         return;
     }
+    netPlay_->Disconnect();  // a new game here ends the one over the network
     if (thinking_ != nullptr) {
         InterruptForNewGame();
         return;

@@ -48,6 +48,7 @@ class TCell;
 class TForm2;
 class TGameBoard;
 class TMoveList;
+class TNetPlay;
 
 class TForm1 : public QMainWindow, private TGameListener, private TTurnListener {
     Q_OBJECT
@@ -179,6 +180,8 @@ public:
     QAction* mnPause = nullptr;
     QAction* mnComputersStop = nullptr;
     QAction* mnTables = nullptr;  // "Эндшпильные таблицы…"
+    // "Игра по сети": a game with a friend on another computer.
+    TNetPlay* NetPlay() const { return netPlay_; }
     QAction* BeginnerLevel = nullptr;
     QAction* MiddleLevel = nullptr;
     QAction* HighLevel = nullptr;
@@ -340,6 +343,7 @@ private:
     QMenu* mnComputers = nullptr;  // "Компьютер против компьютера"
     QMenu* mnRulesMenu = nullptr;  // "Правила"
     QMenu* mnClock = nullptr;      // "Часы"
+    TNetPlay* netPlay_ = nullptr;  // the network game, owned by the window
     QLabel* clockLabels_[3] = {};  // by player; [0] unused
     QTimer* clockTimer_ = nullptr;
     TWindowTables* tables_ = nullptr;  // the endgame tables, owned by the window

@@ -128,6 +128,10 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
+  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга
+  --join HOST:PORT --code CODE
+                    присоединиться к игре по сети с кодом, который дал хозяин
 </source>
         <translation>Usage: talvoro [--help] [--version] [--lang kk|en|ru]
 
@@ -139,12 +143,22 @@ with the game left the last time.
   --version         show the program&apos;s version and exit
   --lang kk|en|ru   the window&apos;s language for this run: kk — қазақша, en — English,
                     ru — русский; without it, the one chosen in the menu &quot;Language&quot;
+  --host [PORT]     host a network game on port PORT (53891 by default);
+                    the window shows the address and the code for your friend
+  --join HOST:PORT --code CODE
+                    join a network game with the code the host gave
 </translation>
     </message>
     <message>
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang knows only kk, en and ru; --help tells more.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+</source>
+        <translation>talvoro: a network game: --host [PORT] or --join HOST:PORT --code CODE; --help tells more.
 </translation>
     </message>
     <message>
@@ -981,6 +995,222 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
         <translation>up to %1 balls: %2 on disk, %3 of memory, about %4 min</translation>
+    </message>
+</context>
+<context>
+    <name>NetDialogs</name>
+    <message>
+        <source>Создать игру по сети</source>
+        <translation>Host a network game</translation>
+    </message>
+    <message>
+        <source>Нижний ряд (первый ход)</source>
+        <translation>The lower row (moves first)</translation>
+    </message>
+    <message>
+        <source>Верхний ряд</source>
+        <translation>The upper row</translation>
+    </message>
+    <message>
+        <source>Вы играете:</source>
+        <translation>You play:</translation>
+    </message>
+    <message>
+        <source>Правила:</source>
+        <translation>Rules:</translation>
+    </message>
+    <message>
+        <source>Часы:</source>
+        <translation>Clock:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Присоединиться к игре</source>
+        <translation>Join a game</translation>
+    </message>
+    <message>
+        <source>Адрес и порт:</source>
+        <translation>Address and port:</translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation>Code:</translation>
+    </message>
+</context>
+<context>
+    <name>TNetPlay</name>
+    <message>
+        <source>Игра по сети</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Создать игру…</source>
+        <translation>Host a game…</translation>
+    </message>
+    <message>
+        <source>Присоединиться…</source>
+        <translation>Join…</translation>
+    </message>
+    <message>
+        <source>Предложить ничью</source>
+        <translation>Offer a draw</translation>
+    </message>
+    <message>
+        <source>Сдаться</source>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>Сообщение…</source>
+        <translation>Message…</translation>
+    </message>
+    <message>
+        <source>Подключиться снова</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Отключиться</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1: %2</source>
+        <translation>Could not open port %1: %2</translation>
+    </message>
+    <message>
+        <source>Вы отключились. Партия осталась на доске.</source>
+        <translation>You have disconnected. The game stays on the board.</translation>
+    </message>
+    <message>
+        <source>Связь с соперником потеряна. Партия сохранена; подключаюсь снова…</source>
+        <translation>The connection to your opponent is lost. The game is kept; reconnecting…</translation>
+    </message>
+    <message>
+        <source>Связь с соперником потеряна. Партия сохранена; соперник может подключиться снова.</source>
+        <translation>The connection to your opponent is lost. The game is kept; your opponent may connect again.</translation>
+    </message>
+    <message>
+        <source>Связь не восстановлена. Партия сохранена; подключитесь снова из меню «Игра по сети».</source>
+        <translation>The connection could not be restored. The game is kept; reconnect from the “Network game” menu.</translation>
+    </message>
+    <message>
+        <source>Не удалось подключиться к игре.</source>
+        <translation>Could not connect to the game.</translation>
+    </message>
+    <message>
+        <source>Просьба вернуть ход отправлена сопернику.</source>
+        <translation>Your opponent has been asked to take back a move.</translation>
+    </message>
+    <message>
+        <source>Ничья предложена сопернику.</source>
+        <translation>A draw has been offered to your opponent.</translation>
+    </message>
+    <message>
+        <source>Вы сдались.</source>
+        <translation>You resigned.</translation>
+    </message>
+    <message>
+        <source>без часов</source>
+        <translation>no clock</translation>
+    </message>
+    <message>
+        <source>турнирные</source>
+        <translation>tournament rules</translation>
+    </message>
+    <message>
+        <source>правила программы</source>
+        <translation>the program’s rules</translation>
+    </message>
+    <message>
+        <source>Игра создана. Передайте другу адрес и код.
+Адрес: %1
+Порт: %2
+Код: %3</source>
+        <translation>The game is hosted. Give your friend the address and the code.
+Address: %1
+Port: %2
+Code: %3</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Сообщение сопернику:</source>
+        <translation>Message to your opponent:</translation>
+    </message>
+    <message>
+        <source>Код не подошёл.</source>
+        <translation>The code did not match.</translation>
+    </message>
+    <message>
+        <source>Хозяин уже играет с другим.</source>
+        <translation>The host is already playing someone else.</translation>
+    </message>
+    <message>
+        <source>У соперника другая версия программы.</source>
+        <translation>Your opponent has another version of the program.</translation>
+    </message>
+    <message>
+        <source>Партии на двух компьютерах разошлись.</source>
+        <translation>The games on the two computers differ.</translation>
+    </message>
+    <message>
+        <source>Соперник долго молчит.</source>
+        <translation>Your opponent has been silent too long.</translation>
+    </message>
+    <message>
+        <source>Соперник прислал непонятное.</source>
+        <translation>Your opponent sent something this program cannot read.</translation>
+    </message>
+    <message>
+        <source>Связь восстановлена: партия продолжается.</source>
+        <translation>The connection is back: the game goes on.</translation>
+    </message>
+    <message>
+        <source>Игра по сети началась. Вы играете нижним рядом.</source>
+        <translation>The network game has begun. You play the lower row.</translation>
+    </message>
+    <message>
+        <source>Игра по сети началась. Вы играете верхним рядом.</source>
+        <translation>The network game has begun. You play the upper row.</translation>
+    </message>
+    <message>
+        <source>Соперник просит вернуть ход. Согласиться?</source>
+        <translation>Your opponent asks to take back a move. Do you agree?</translation>
+    </message>
+    <message>
+        <source>Соперник предлагает ничью. Согласиться?</source>
+        <translation>Your opponent offers a draw. Do you agree?</translation>
+    </message>
+    <message>
+        <source>Ход возвращён.</source>
+        <translation>The move was taken back.</translation>
+    </message>
+    <message>
+        <source>Соперник не согласился вернуть ход.</source>
+        <translation>Your opponent did not agree to take back the move.</translation>
+    </message>
+    <message>
+        <source>Ничья по согласию.</source>
+        <translation>A draw by agreement.</translation>
+    </message>
+    <message>
+        <source>Соперник отклонил ничью.</source>
+        <translation>Your opponent declined the draw.</translation>
+    </message>
+    <message>
+        <source>Соперник сдался. Вы победили.</source>
+        <translation>Your opponent resigned. You win.</translation>
+    </message>
+    <message>
+        <source>Соперник пишет: %1</source>
+        <translation>Your opponent writes: %1</translation>
+    </message>
+    <message>
+        <source>Соперник вышел из игры.</source>
+        <translation>Your opponent has left the game.</translation>
     </message>
 </context>
 </TS>

@@ -128,6 +128,10 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
+  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга
+  --join HOST:PORT --code CODE
+                    присоединиться к игре по сети с кодом, который дал хозяин
 </source>
         <translation>Қолданылуы: talvoro [--help] [--version] [--lang kk|en|ru]
 
@@ -139,12 +143,22 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
   --version         бағдарлама нұсқасын көрсетіп, шығу
   --lang kk|en|ru   осы жолғы терезе тілі: kk — қазақша, en — English,
                     ru — русский; онсыз — «Тіл» мәзірінде таңдалған тіл
+  --host [PORT]     PORT портында желі арқылы ойын құру (әдепкі 53891);
+                    терезе досыңызға мекенжай мен кодты көрсетеді
+  --join HOST:PORT --code CODE
+                    ойын иесі берген кодпен желі арқылы ойынға қосылу
 </translation>
     </message>
     <message>
         <source>talvoro: --lang знает только kk, en и ru; --help расскажет больше.
 </source>
         <translation>talvoro: --lang тек kk, en және ru тілдерін біледі; толығырақ --help айтады.
+</translation>
+    </message>
+    <message>
+        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+</source>
+        <translation>talvoro: желі арқылы ойын: --host [PORT] немесе --join HOST:PORT --code CODE; --help көбірек айтады.
 </translation>
     </message>
     <message>
@@ -981,6 +995,222 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
         <translation>%1 құмалаққа дейін: дискіде %2, жадта %3, шамамен %4 мин</translation>
+    </message>
+</context>
+<context>
+    <name>NetDialogs</name>
+    <message>
+        <source>Создать игру по сети</source>
+        <translation>Желі арқылы ойын құру</translation>
+    </message>
+    <message>
+        <source>Нижний ряд (первый ход)</source>
+        <translation>Төменгі қатар (бірінші жүреді)</translation>
+    </message>
+    <message>
+        <source>Верхний ряд</source>
+        <translation>Жоғарғы қатар</translation>
+    </message>
+    <message>
+        <source>Вы играете:</source>
+        <translation>Сіз ойнайсыз:</translation>
+    </message>
+    <message>
+        <source>Правила:</source>
+        <translation>Ережелер:</translation>
+    </message>
+    <message>
+        <source>Часы:</source>
+        <translation>Сағат:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Присоединиться к игре</source>
+        <translation>Ойынға қосылу</translation>
+    </message>
+    <message>
+        <source>Адрес и порт:</source>
+        <translation>Мекенжай және порт:</translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation>Код:</translation>
+    </message>
+</context>
+<context>
+    <name>TNetPlay</name>
+    <message>
+        <source>Игра по сети</source>
+        <translation>Желі арқылы ойын</translation>
+    </message>
+    <message>
+        <source>Создать игру…</source>
+        <translation>Ойын құру…</translation>
+    </message>
+    <message>
+        <source>Присоединиться…</source>
+        <translation>Қосылу…</translation>
+    </message>
+    <message>
+        <source>Предложить ничью</source>
+        <translation>Тең ойын ұсыну</translation>
+    </message>
+    <message>
+        <source>Сдаться</source>
+        <translation>Жеңілісті мойындау</translation>
+    </message>
+    <message>
+        <source>Сообщение…</source>
+        <translation>Хабарлама…</translation>
+    </message>
+    <message>
+        <source>Подключиться снова</source>
+        <translation>Қайта қосылу</translation>
+    </message>
+    <message>
+        <source>Отключиться</source>
+        <translation>Ажырау</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1: %2</source>
+        <translation>%1 портын ашу мүмкін болмады: %2</translation>
+    </message>
+    <message>
+        <source>Вы отключились. Партия осталась на доске.</source>
+        <translation>Сіз ажырадыңыз. Ойын тақтада қалды.</translation>
+    </message>
+    <message>
+        <source>Связь с соперником потеряна. Партия сохранена; подключаюсь снова…</source>
+        <translation>Қарсыласпен байланыс үзілді. Ойын сақталды; қайта қосылып жатырмын…</translation>
+    </message>
+    <message>
+        <source>Связь с соперником потеряна. Партия сохранена; соперник может подключиться снова.</source>
+        <translation>Қарсыласпен байланыс үзілді. Ойын сақталды; қарсылас қайта қосыла алады.</translation>
+    </message>
+    <message>
+        <source>Связь не восстановлена. Партия сохранена; подключитесь снова из меню «Игра по сети».</source>
+        <translation>Байланыс қалпына келмеді. Ойын сақталды; «Желі арқылы ойын» мәзірінен қайта қосылыңыз.</translation>
+    </message>
+    <message>
+        <source>Не удалось подключиться к игре.</source>
+        <translation>Ойынға қосылу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>Просьба вернуть ход отправлена сопернику.</source>
+        <translation>Қарсыласқа жүрісті қайтару өтініші жіберілді.</translation>
+    </message>
+    <message>
+        <source>Ничья предложена сопернику.</source>
+        <translation>Қарсыласқа тең ойын ұсынылды.</translation>
+    </message>
+    <message>
+        <source>Вы сдались.</source>
+        <translation>Сіз жеңілісті мойындадыңыз.</translation>
+    </message>
+    <message>
+        <source>без часов</source>
+        <translation>сағатсыз</translation>
+    </message>
+    <message>
+        <source>турнирные</source>
+        <translation>турнир ережелері</translation>
+    </message>
+    <message>
+        <source>правила программы</source>
+        <translation>бағдарлама ережелері</translation>
+    </message>
+    <message>
+        <source>Игра создана. Передайте другу адрес и код.
+Адрес: %1
+Порт: %2
+Код: %3</source>
+        <translation>Ойын құрылды. Досыңызға мекенжай мен кодты беріңіз.
+Мекенжай: %1
+Порт: %2
+Код: %3</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Хабарлама</translation>
+    </message>
+    <message>
+        <source>Сообщение сопернику:</source>
+        <translation>Қарсыласқа хабарлама:</translation>
+    </message>
+    <message>
+        <source>Код не подошёл.</source>
+        <translation>Код сәйкес келмеді.</translation>
+    </message>
+    <message>
+        <source>Хозяин уже играет с другим.</source>
+        <translation>Ойын иесі басқа біреумен ойнап жатыр.</translation>
+    </message>
+    <message>
+        <source>У соперника другая версия программы.</source>
+        <translation>Қарсыласта бағдарламаның басқа нұсқасы бар.</translation>
+    </message>
+    <message>
+        <source>Партии на двух компьютерах разошлись.</source>
+        <translation>Екі компьютердегі ойындар әртүрлі болып шықты.</translation>
+    </message>
+    <message>
+        <source>Соперник долго молчит.</source>
+        <translation>Қарсылас тым ұзақ үндемеді.</translation>
+    </message>
+    <message>
+        <source>Соперник прислал непонятное.</source>
+        <translation>Қарсылас бағдарлама оқи алмайтын нәрсе жіберді.</translation>
+    </message>
+    <message>
+        <source>Связь восстановлена: партия продолжается.</source>
+        <translation>Байланыс қалпына келді: ойын жалғасады.</translation>
+    </message>
+    <message>
+        <source>Игра по сети началась. Вы играете нижним рядом.</source>
+        <translation>Желі арқылы ойын басталды. Сіз төменгі қатармен ойнайсыз.</translation>
+    </message>
+    <message>
+        <source>Игра по сети началась. Вы играете верхним рядом.</source>
+        <translation>Желі арқылы ойын басталды. Сіз жоғарғы қатармен ойнайсыз.</translation>
+    </message>
+    <message>
+        <source>Соперник просит вернуть ход. Согласиться?</source>
+        <translation>Қарсылас жүрісті қайтаруды сұрайды. Келісесіз бе?</translation>
+    </message>
+    <message>
+        <source>Соперник предлагает ничью. Согласиться?</source>
+        <translation>Қарсылас тең ойын ұсынады. Келісесіз бе?</translation>
+    </message>
+    <message>
+        <source>Ход возвращён.</source>
+        <translation>Жүріс қайтарылды.</translation>
+    </message>
+    <message>
+        <source>Соперник не согласился вернуть ход.</source>
+        <translation>Қарсылас жүрісті қайтаруға келіспеді.</translation>
+    </message>
+    <message>
+        <source>Ничья по согласию.</source>
+        <translation>Келісім бойынша тең ойын.</translation>
+    </message>
+    <message>
+        <source>Соперник отклонил ничью.</source>
+        <translation>Қарсылас тең ойыннан бас тартты.</translation>
+    </message>
+    <message>
+        <source>Соперник сдался. Вы победили.</source>
+        <translation>Қарсылас жеңілісін мойындады. Сіз жеңдіңіз.</translation>
+    </message>
+    <message>
+        <source>Соперник пишет: %1</source>
+        <translation>Қарсылас жазады: %1</translation>
+    </message>
+    <message>
+        <source>Соперник вышел из игры.</source>
+        <translation>Қарсылас ойыннан шықты.</translation>
     </message>
 </context>
 </TS>

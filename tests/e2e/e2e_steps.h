@@ -33,8 +33,9 @@ enum : int {
     kRules = 12,
     kClock = 13,
     kComputers = 14,
-    kTables = 15,
-    kExit = 16
+    kNetGame = 15,
+    kTables = 16,
+    kExit = 17
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 

@@ -1,0 +1,395 @@
+#include "net_play.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "net_dialogs.h"
+#include "net_host.h"
+#include "net_joiner.h"
+#include "net_keyed_hash.h"
+#include "rules_kind.h"
+#include "time_control_tag.h"
+
+namespace {
+
+std::vector<int32_t> CellsOf(const TGame& game) {
+    std::vector<int32_t> cells;
+    for (const TMoveRecord& move : game.FiledMoves()) {
+        cells.push_back(move.StartNumber);
+    }
+    return cells;
+}
+
+}  // namespace
+
+TNetPlay::TNetPlay(QWidget* window, TTurnDriver& driver, TGame& game)
+    : QObject(window), window_(window), driver_(driver), game_(game) {}
+
+TNetPlay::~TNetPlay() {
+    // The links go before the driver's seats reach them.
+    delete host_;
+    delete joiner_;
+}
+
+void TNetPlay::AddMenu(QMenu* game) {
+    menu_ = game->addMenu(QString());
+    create_ = menu_->addAction(QString(), this, &TNetPlay::CreateClick);
+    join_ = menu_->addAction(QString(), this, &TNetPlay::JoinClick);
+    menu_->addSeparator();
+    draw_ = menu_->addAction(QString(), this, &TNetPlay::OfferDraw);
+    resign_ = menu_->addAction(QString(), this, &TNetPlay::Resign);
+    chat_ = menu_->addAction(QString(), this, &TNetPlay::ChatClick);
+    menu_->addSeparator();
+    reconnect_ = menu_->addAction(QString(), this, &TNetPlay::Reconnect);
+    disconnect_ = menu_->addAction(QString(), this, &TNetPlay::Disconnect);
+    connect(menu_, &QMenu::aboutToShow, this, &TNetPlay::ShowMenuState);
+    Retranslate();
+    ShowMenuState();
+}
+
+void TNetPlay::Retranslate() {
+    if (menu_ == nullptr) {
+        return;
+    }
+    menu_->setTitle(tr("Игра по сети"));
+    create_->setText(tr("Создать игру…"));
+    join_->setText(tr("Присоединиться…"));
+    draw_->setText(tr("Предложить ничью"));
+    resign_->setText(tr("Сдаться"));
+    chat_->setText(tr("Сообщение…"));
+    reconnect_->setText(tr("Подключиться снова"));
+    disconnect_->setText(tr("Отключиться"));
+}
+
+void TNetPlay::ShowMenuState() {
+    const bool playing = Playing();
+    create_->setEnabled(!Active());
+    join_->setEnabled(!Active());
+    draw_->setEnabled(playing && !ownAsk_);
+    resign_->setEnabled(playing);
+    chat_->setEnabled(playing);
+    reconnect_->setEnabled(joiner_ != nullptr && !playing && !joiner_->Retrying());
+    disconnect_->setEnabled(Active());
+}
+
+TNetLink* TNetPlay::Link() const {
+    if (host_ != nullptr) {
+        return host_->Link();
+    }
+    return joiner_ != nullptr ? joiner_->Link() : nullptr;
+}
+
+const TRemoteGame* TNetPlay::Remote() const {
+    TNetLink* link = Link();
+    return link != nullptr ? &link->Game() : nullptr;
+}
+
+quint16 TNetPlay::Port() const {
+    return host_ != nullptr ? host_->Port() : 0;
+}
+
+bool TNetPlay::Playing() const {
+    const TNetLink* link = Link();
+    return link != nullptr && link->Connected() && link->Game().Playing();
+}
+
+bool TNetPlay::HoldsMoves() const {
+    if (!Active()) {
+        return false;
+    }
+    return !Playing() || Remote()->Session().Over() || ownAsk_ || game_.Reviewed() >= 0;
+}
+
+void TNetPlay::MovesFiled() {
+    if (TNetLink* link = Link()) {
+        link->Game().MovesFiled();
+    }
+}
+
+TNetConfig TNetPlay::Config(ENetRole role) const {
+    TNetConfig config;
+    config.Role = role;
+    config.Code = code_.toStdString();
+    config.Hash = NetKeyedHash;
+    config.Random = NetRandomBytes;
+    config.Setup.Rules = std::string(RulesName(game_.Rules()));
+    config.Setup.TimeControl =
+        game_.TimeControl().HasClock() ? TimeControlTag(game_.TimeControl()) : "-";
+    if (begun_) {
+        config.Setup.Moves = CellsOf(game_);
+        config.Setup.ClockMs[1] = driver_.Clock().RemainingMs(1);
+        config.Setup.ClockMs[2] = driver_.Clock().RemainingMs(2);
+    }
+    return config;
+}
+
+bool TNetPlay::Host(int side, quint16 port, const QString& code, const QHostAddress& address) {
+    Stop();
+    code_ = code.isEmpty() ? NewGameCode() : code;
+    host_ = new TNetHost(
+        driver_, game_,
+        [this, side] {
+            TNetConfig config = Config(ENetRole::Host);
+            config.Setup.HostSide = side;
+            return config;
+        },
+        this, this);
+    if (!host_->Listen(address, port)) {
+        Tell(tr("Не удалось открыть порт %1: %2").arg(port).arg(host_->Error()));
+        Stop();
+        return false;
+    }
+    connect(host_, &TNetHost::Dropped, this, [this] { Dropped(false); });
+    return true;
+}
+
+void TNetPlay::Join(const QString& host, quint16 port, const QString& code) {
+    Stop();
+    code_ = code;
+    joiner_ = new TNetJoiner(
+        driver_, game_, [this] { return Config(ENetRole::Joiner); }, this, this);
+    connect(joiner_, &TNetJoiner::Dropped, this, &TNetPlay::Dropped);
+    joiner_->Connect(host, port);
+}
+
+void TNetPlay::Stop() {
+    // The old connection's last words are not this game's.
+    if (host_ != nullptr) {
+        host_->disconnect(this);
+        host_->Stop();
+        host_->deleteLater();
+        host_ = nullptr;
+    }
+    if (joiner_ != nullptr) {
+        joiner_->disconnect(this);
+        joiner_->Stop();
+        joiner_->deleteLater();
+        joiner_ = nullptr;
+    }
+    begun_ = false;
+    ownAsk_ = false;
+}
+
+void TNetPlay::Disconnect() {
+    if (!Active()) {
+        return;
+    }
+    Stop();
+    // Both rows are this board's people again; the game stays as it stands.
+    driver_.SetSeat(1, std::make_unique<TPersonSeat>());
+    driver_.SetSeat(2, std::make_unique<TPersonSeat>());
+    Tell(tr("Вы отключились. Партия осталась на доске."));
+}
+
+void TNetPlay::Reconnect() {
+    if (joiner_ != nullptr) {
+        joiner_->Reconnect();
+    }
+}
+
+void TNetPlay::Dropped(bool retrying) {
+    if (retrying) {
+        Tell(tr("Связь с соперником потеряна. Партия сохранена; подключаюсь снова…"));
+    } else if (begun_) {
+        Tell(host_ != nullptr
+                 ? tr("Связь с соперником потеряна. Партия сохранена; соперник может "
+                      "подключиться снова.")
+                 : tr("Связь не восстановлена. Партия сохранена; подключитесь снова из "
+                      "меню «Игра по сети»."));
+    } else if (joiner_ != nullptr) {
+        Tell(tr("Не удалось подключиться к игре."));
+    }
+}
+
+bool TNetPlay::TakeBackKey() {
+    if (!Active()) {
+        return false;
+    }
+    TNetLink* link = Link();
+    if (Playing() && !ownAsk_ && link->Game().AskTakeBack()) {
+        ownAsk_ = true;
+        Tell(tr("Просьба вернуть ход отправлена сопернику."));
+    }
+    return true;
+}
+
+void TNetPlay::OfferDraw() {
+    TNetLink* link = Link();
+    if (Playing() && !ownAsk_ && link->Game().OfferDraw()) {
+        ownAsk_ = true;
+        Tell(tr("Ничья предложена сопернику."));
+    }
+}
+
+void TNetPlay::Resign() {
+    TNetLink* link = Link();
+    if (Playing() && link->Game().Resign()) {
+        Tell(tr("Вы сдались."));
+    }
+}
+
+void TNetPlay::SendChat(const QString& text) {
+    TNetLink* link = Link();
+    if (Playing() && !text.trimmed().isEmpty()) {
+        link->Game().Chat(text.toStdString());
+    }
+}
+
+void TNetPlay::CreateClick() {
+    const QString clock = game_.TimeControl().HasClock()
+                              ? QString::fromStdString(TimeControlTag(game_.TimeControl()))
+                              : tr("без часов");
+    const QString rules =
+        game_.Rules() == ERules::Tournament ? tr("турнирные") : tr("правила программы");
+    const std::optional<THostChoice> choice =
+        AskHostChoice(window_, rules, clock, TNetHost::kDefaultPort);
+    if (choice && Host(choice->Side, choice->Port)) {
+        AnnounceHost();
+    }
+}
+
+void TNetPlay::StartFromCommandLine(const TNetStart& start) {
+    if (!start.Host) {
+        Join(QString::fromStdString(start.Address), static_cast<quint16>(start.Port),
+             QString::fromStdString(start.Code));
+        return;
+    }
+    const quint16 port =
+        start.Port != 0 ? static_cast<quint16>(start.Port) : TNetHost::kDefaultPort;
+    if (Host(1, port)) {
+        AnnounceHost();
+    }
+}
+
+// What the host gives his friend: where to connect, and the code.
+void TNetPlay::AnnounceHost() {
+    Tell(tr("Игра создана. Передайте другу адрес и код.\nАдрес: %1\nПорт: %2\nКод: %3")
+             .arg(ReachableAddresses().join(QStringLiteral(", ")))
+             .arg(Port())
+             .arg(code_));
+}
+
+void TNetPlay::JoinClick() {
+    const std::optional<TJoinChoice> choice = AskJoinChoice(window_, lastAddress_);
+    if (!choice) {
+        return;
+    }
+    lastAddress_ = QStringLiteral("%1:%2").arg(choice->Host).arg(choice->Port);
+    Join(choice->Host, choice->Port, choice->Code);
+}
+
+void TNetPlay::ChatClick() {
+    bool ok = false;
+    const QString text = QInputDialog::getText(window_, tr("Сообщение"), tr("Сообщение сопернику:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (ok) {
+        SendChat(text.left(300));
+    }
+}
+
+void TNetPlay::Ask(const QString& text, std::function<void(bool)> answer) {
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Игра по сети"), text,
+                                QMessageBox::Yes | QMessageBox::No, window_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this,
+            [box, answer](int) { answer(box->clickedButton() == box->button(QMessageBox::Yes)); });
+    question_ = box;
+    box->open();
+}
+
+// A notice that does not wait for the person: the game goes on under it.
+void TNetPlay::Tell(const QString& text) {
+    notices_ << text;
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Игра по сети"), text, QMessageBox::Ok,
+                                window_);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+QString TNetPlay::FaultText(ENetFault fault) const {
+    switch (fault) {
+        case ENetFault::WrongCode:
+        case ENetFault::HostUnproven:
+            return tr("Код не подошёл.");
+        case ENetFault::Busy:
+            return tr("Хозяин уже играет с другим.");
+        case ENetFault::Version:
+            return tr("У соперника другая версия программы.");
+        case ENetFault::PositionDiffers:
+            return tr("Партии на двух компьютерах разошлись.");
+        case ENetFault::TimedOut:
+            return tr("Соперник долго молчит.");
+        default:
+            return tr("Соперник прислал непонятное.");
+    }
+}
+
+void TNetPlay::RemoteEvent(const TNetEvent& event) {
+    TNetLink* link = Link();
+    switch (event.Kind) {
+        case ENetEventKind::Started:
+            begun_ = true;
+            ownAsk_ = false;
+            Tell(event.Resumed ? tr("Связь восстановлена: партия продолжается.")
+                               : (link->Game().LocalSide() == 1
+                                      ? tr("Игра по сети началась. Вы играете нижним рядом.")
+                                      : tr("Игра по сети началась. Вы играете верхним рядом.")));
+            break;
+        case ENetEventKind::TakeBackAsked:
+            Ask(tr("Соперник просит вернуть ход. Согласиться?"), [this](bool yes) {
+                if (TNetLink* asked = Link()) {
+                    asked->Game().AnswerTakeBack(yes);
+                }
+            });
+            break;
+        case ENetEventKind::DrawOffered:
+            Ask(tr("Соперник предлагает ничью. Согласиться?"), [this](bool yes) {
+                if (TNetLink* asked = Link()) {
+                    asked->Game().AnswerDraw(yes);
+                }
+            });
+            break;
+        case ENetEventKind::TakenBack:
+            ownAsk_ = false;
+            Tell(tr("Ход возвращён."));
+            break;
+        case ENetEventKind::TakeBackDeclined:
+            ownAsk_ = false;
+            Tell(tr("Соперник не согласился вернуть ход."));
+            break;
+        case ENetEventKind::DrawAgreed:
+            ownAsk_ = false;
+            Tell(tr("Ничья по согласию."));
+            break;
+        case ENetEventKind::DrawDeclined:
+            ownAsk_ = false;
+            Tell(tr("Соперник отклонил ничью."));
+            break;
+        case ENetEventKind::PeerResigned:
+            Tell(tr("Соперник сдался. Вы победили."));
+            break;
+        case ENetEventKind::Chat:
+            Tell(tr("Соперник пишет: %1").arg(QString::fromStdString(event.Text)));
+            break;
+        case ENetEventKind::Refused:
+            ownAsk_ = false;
+            break;
+        case ENetEventKind::PeerLeft:
+            Tell(tr("Соперник вышел из игры."));
+            break;
+        case ENetEventKind::Closed:
+            // The host says nothing of a stranger's failed attempt.
+            if (event.Fault != ENetFault::None && !begun_ && joiner_ != nullptr) {
+                Tell(FaultText(event.Fault));
+            }
+            break;
+        default:
+            break;
+    }
+}
