@@ -350,7 +350,9 @@ private slots:
         QVERIFY(!search.timedOut);
         QVERIFY(!form.Working());
         if (answer == QStringLiteral("Да")) {
-            QVERIFY(search.sawStop);
+            // The search's thread sees the stop within a few milliseconds of
+            // the new game, on a busy machine a little later.
+            QTRY_VERIFY(search.sawStop);
             QCOMPARE(form.MoveTop(), 1);
             QCOMPARE(form.lvRep->topLevelItemCount(), 0);
             QCOMPARE(PositionOf(*form.Board), start);
