@@ -200,15 +200,21 @@ private slots:
     // move in the list, and Return opens the game chosen.
     void theChooserIsUsedFromTheKeyboard() {
         QString searched;
-        OnNextBox([&searched](QWidget* dialog) {
+        bool listHadFocus = false;
+        OnNextBox([&searched, &listHadFocus](QWidget* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("gameList"));
-            QVERIFY(list->hasFocus());
+            // A busy machine may activate the dialog a moment late; whatever
+            // this finds, the dialog is answered, so no failure leaves it open.
+            (void)QTest::qWaitForWindowActive(dialog);
+            listHadFocus = list->hasFocus();
+            list->setFocus();
             QTest::keyClicks(list, QStringLiteral("abeke"));
             searched = dialog->findChild<QLineEdit*>(QStringLiteral("gameSearch"))->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(ChooseGame(nullptr, kGames), 3);
+        QVERIFY(listHadFocus);
         QCOMPARE(searched, QStringLiteral("abeke"));
     }
 
