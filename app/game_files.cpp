@@ -1,17 +1,20 @@
 // Opening and saving games as record files, and the game in progress
 // kept on disk after every change and reopened at the next start exactly
 // as it was (game/saved_game.h says how).
+#include <QClipboard>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "collection_question.h"
+#include "game_board.h"
 #include "game_list_dialog.h"
 #include "kept_game.h"
 #include "language.h"
@@ -80,8 +83,16 @@ bool TForm1::LoadGameFile(const QString& path) {
     std::vector<TGameRecord> games;
     std::vector<TRecordError> refused;
     TText why;
-    int chosen = 0;
     const bool read = ReadReadableRecordFile(path, games, refused, why);
+    const QString name = QFileInfo(path).fileName();
+    return LoadGames(read, games, refused, why,
+                     [name] { return tr("Партию из файла «%1» открыть нельзя.").arg(name); });
+}
+
+bool TForm1::LoadGames(bool read, const std::vector<TGameRecord>& games,
+                       const std::vector<TRecordError>& refused, TText why,
+                       const TText& refusedAs) {
+    int chosen = 0;
     if (read && (games.size() > 1 || !refused.empty())) {
         chosen = ChooseGame(this, games, refused);
         if (chosen < 0) {
@@ -105,13 +116,77 @@ bool TForm1::LoadGameFile(const QString& path) {
         }
     }
     if (!read || !refusal.Empty()) {
-        const QString name = QFileInfo(path).fileName();
-        ShowNotice(this, ProgramTitle, [name, why] {
-            return tr("Партию из файла «%1» открыть нельзя.\n%2").arg(name, why());
-        });
+        ShowNotice(this, ProgramTitle,
+                   [refusedAs, why] { return refusedAs() + QLatin1Char('\n') + why(); });
         return false;
     }
     return true;
+}
+
+void TForm1::CopyClick() {
+    TGameRecord record = RecordOf(game_, RecordDateToday(), TranslatedSource);
+    if (analysed_) {
+        AddAnalysisComments(game_, *analysed_, record);
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(WriteGameRecords({record})));
+}
+
+void TForm1::PasteClick() {
+    if (driver_.Busy()) {
+        return;
+    }
+    const TWork busy(*this);
+    if (ConfirmEndOfGame()) {
+        PasteGameText(QGuiApplication::clipboard()->text());
+    }
+}
+
+// The clipboard's text is read as a file's would be, with the same limits.
+bool TForm1::PasteGameText(const QString& text) {
+    const std::string bytes = text.toStdString();
+    std::vector<TGameRecord> games;
+    std::vector<TRecordError> refused;
+    TRecordError error;
+    const bool read = static_cast<int64_t>(bytes.size()) <= kMaxRecordFileBytes &&
+                      ReadReadableGames(bytes, games, refused, error);
+    TText why = [error] { return Translated(error.Text); };
+    if (static_cast<int64_t>(bytes.size()) > kMaxRecordFileBytes) {
+        why = [] { return tr("Текст слишком велик для записи партии."); };
+    }
+    return LoadGames(read, games, refused, why,
+                     [] { return tr("Партию из буфера обмена открыть нельзя."); });
+}
+
+void TForm1::SavePictureClick() {
+    if (driver_.Busy()) {
+        return;
+    }
+    const TWork busy(*this);
+    const QString suggested =
+        QDir(LastFolder())
+            .filePath(tr("Позиция %1.png").arg(QDate::currentDate().toString(Qt::ISODate)));
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить позицию как рисунок"),
+                                                suggested, tr("Рисунки PNG (*.png)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+    }
+    if (SavePicture(path)) {
+        RememberFolder(path);
+    }
+}
+
+// The board as it is shown, at the screen's density.
+bool TForm1::SavePicture(const QString& path) {
+    if (Board->grab().save(path, "PNG")) {
+        return true;
+    }
+    const QString name = QFileInfo(path).fileName();
+    ShowNotice(this, ProgramTitle,
+               [name] { return tr("Рисунок не удалось сохранить в файл «%1».").arg(name); });
+    return false;
 }
 
 void TForm1::SaveClick() {

@@ -118,6 +118,10 @@ void TForm1::AddViewMenu() {
     mnFullScreen->setCheckable(true);
     mnTurnBoard = mnView->addAction(QString(), this, [this](bool on) { TurnBoardClick(on); });
     mnTurnBoard->setCheckable(true);
+    mnView->addSeparator();
+    mnCopy = mnView->addAction(QString(), this, &TForm1::CopyClick);
+    mnPaste = mnView->addAction(QString(), this, &TForm1::PasteClick);
+    mnPicture = mnView->addAction(QString(), this, &TForm1::SavePictureClick);
 }
 
 void TForm1::FullScreenClick(bool on) {
@@ -188,6 +192,9 @@ void TForm1::RetranslateMenu() {
     mnView->setTitle(tr("Вид"));
     mnFullScreen->setText(tr("Во весь экран\tF11"));
     mnTurnBoard->setText(tr("Перевернуть доску\tCtrl+T"));
+    mnCopy->setText(tr("Копировать партию\tCtrl+C"));
+    mnPaste->setText(tr("Вставить партию\tCtrl+V"));
+    mnPicture->setText(tr("Сохранить позицию как рисунок…"));
 }
 
 void TForm1::AddMoveTimeMenu(QMenu* game) {
@@ -528,6 +535,18 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             break;
         case TKeyCommand::TurnBoard:
             TurnBoardClick(!Board->Turned());
+            break;
+        case TKeyCommand::Copy:
+            CopyClick();
+            break;
+        case TKeyCommand::Paste:
+            PasteClick();
+            break;
+        case TKeyCommand::Help:
+            mnRulesClick();
+            break;
+        case TKeyCommand::Quit:
+            N7Click();
             break;
     }
 }

@@ -197,6 +197,17 @@ public:
     std::vector<QAction*> LanguageItems;  // "Язык", in the order of LanguageCodes()
     QAction* mnFullScreen = nullptr;      // "Вид": the window over the whole screen
     QAction* mnTurnBoard = nullptr;       // "Вид": the board turned round
+    QAction* mnCopy = nullptr;            // "Вид": the game as record text to the clipboard
+    QAction* mnPaste = nullptr;           // "Вид": a game from the clipboard
+    QAction* mnPicture = nullptr;         // "Вид": the position as a picture
+
+    // The game as record text on the clipboard, a game opened from the
+    // clipboard's text, and the board saved as a picture (game_files.cpp).
+    void CopyClick();
+    void PasteClick();
+    bool PasteGameText(const QString& text);
+    void SavePictureClick();
+    bool SavePicture(const QString& path);
 
     // Speaks `code` ("ru", "kk", "en") from now on, as the menu "Язык"
     // does, and remembers it when the choices are remembered.
@@ -327,6 +338,10 @@ private:
     // Games that last (game_files.cpp).
     bool ConfirmEndOfGame();
     bool LoadGameFile(const QString& path);
+    // Opens one of `games` (asking which when there are several or some
+    // were refused); `refusedAs` says where they came from in a refusal.
+    bool LoadGames(bool read, const std::vector<TGameRecord>& games,
+                   const std::vector<TRecordError>& refused, TText why, const TText& refusedAs);
     void KeepGame();
     bool RestoreKeptGame(TText& why);
     void SetKeptGameAside(const TText& why);

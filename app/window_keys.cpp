@@ -42,6 +42,10 @@ const std::vector<TWindowKey>& WindowKeys() {
         {Qt::Key_Home, Qt::Key_Home, false, true, true, TKeyCommand::ReviewStart, "Home"},
         {Qt::Key_F11, Qt::Key_F11, false, true, false, TKeyCommand::FullScreen, "F11"},
         {Qt::Key_T, Qt::Key_T, true, false, false, TKeyCommand::TurnBoard, "Ctrl+T"},
+        {Qt::Key_C, Qt::Key_C, true, false, false, TKeyCommand::Copy, "Ctrl+C"},
+        {Qt::Key_V, Qt::Key_V, true, false, false, TKeyCommand::Paste, "Ctrl+V"},
+        {Qt::Key_F1, Qt::Key_F1, false, true, false, TKeyCommand::Help, "F1"},
+        {Qt::Key_Q, Qt::Key_Q, true, false, false, TKeyCommand::Quit, "Ctrl+Q"},
     };
     return keys;
 }

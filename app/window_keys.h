@@ -23,7 +23,11 @@ enum class TKeyCommand {
     Save,
     ReviewStart,
     FullScreen,
-    TurnBoard
+    TurnBoard,
+    Copy,
+    Paste,
+    Help,
+    Quit
 };
 
 struct TWindowKey {

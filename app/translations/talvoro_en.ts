@@ -514,6 +514,42 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
 <context>
     <name>TForm1</name>
     <message>
+        <source>Вставить партию	Ctrl+V</source>
+        <translation>Paste a game	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Копировать партию	Ctrl+C</source>
+        <translation>Copy the game	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Партию из буфера обмена открыть нельзя.</source>
+        <translation>The game on the clipboard cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Позиция %1.png</source>
+        <translation>Position %1.png</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок не удалось сохранить в файл «%1».</source>
+        <translation>The picture could not be saved in the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Сохранить позицию как рисунок</source>
+        <translation>Save the position as a picture</translation>
+    </message>
+    <message>
+        <source>Сохранить позицию как рисунок…</source>
+        <translation>Save the position as a picture…</translation>
+    </message>
+    <message>
+        <source>Текст слишком велик для записи партии.</source>
+        <translation>The text is too large for a game's record.</translation>
+    </message>
+    <message>
         <source>Счёт %1 : %2</source>
         <translation>Score %1 : %2</translation>
     </message>
@@ -650,10 +686,8 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
         <translation>Game records (*.pgn);;All files (*)</translation>
     </message>
     <message>
-        <source>Партию из файла «%1» открыть нельзя.
-%2</source>
-        <translation>The game in the file “%1” cannot be opened.
-%2</translation>
+        <source>Партию из файла «%1» открыть нельзя.</source>
+        <translation>The game in the file “%1” cannot be opened.</translation>
     </message>
     <message>
         <source>Партия %1.pgn</source>

@@ -514,6 +514,42 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Вставить партию	Ctrl+V</source>
+        <translation>Ойынды қою	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Копировать партию	Ctrl+C</source>
+        <translation>Ойынды көшіру	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Партию из буфера обмена открыть нельзя.</source>
+        <translation>Алмасу буферіндегі ойынды ашу мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>Позиция %1.png</source>
+        <translation>Позиция %1.png</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG суреттері (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок не удалось сохранить в файл «%1».</source>
+        <translation>Суретті «%1» файлына сақтау мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>Сохранить позицию как рисунок</source>
+        <translation>Позицияны сурет етіп сақтау</translation>
+    </message>
+    <message>
+        <source>Сохранить позицию как рисунок…</source>
+        <translation>Позицияны сурет етіп сақтау…</translation>
+    </message>
+    <message>
+        <source>Текст слишком велик для записи партии.</source>
+        <translation>Мәтін ойын жазбасы үшін тым үлкен.</translation>
+    </message>
+    <message>
         <source>Счёт %1 : %2</source>
         <translation>Есеп %1 : %2</translation>
     </message>
@@ -650,10 +686,8 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>Ойын жазбалары (*.pgn);;Барлық файлдар (*)</translation>
     </message>
     <message>
-        <source>Партию из файла «%1» открыть нельзя.
-%2</source>
-        <translation>«%1» файлындағы ойынды ашу мүмкін емес.
-%2</translation>
+        <source>Партию из файла «%1» открыть нельзя.</source>
+        <translation>«%1» файлындағы ойынды ашу мүмкін емес.</translation>
     </message>
     <message>
         <source>Партия %1.pgn</source>
