@@ -781,11 +781,11 @@ The game goes on, but its last moves will be lost once the program is closed.</t
     </message>
     <message>
         <source>Средний</source>
-        <translation>Middle</translation>
+        <translation>Intermediate</translation>
     </message>
     <message>
         <source>Высокий</source>
-        <translation>High</translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>Мастер</source>
