@@ -27,10 +27,7 @@ constexpr int kClockTickMs = 100;
 constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), driver_(game_, [this](std::function<void()> work) {
-          QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
-      }) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), driver_(game_) {
     setObjectName("Form1");
     setWindowTitle(kTitle);
     QFont face = font();

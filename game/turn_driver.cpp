@@ -5,8 +5,7 @@
 #include "fallen_flag.h"
 #include "tables.h"
 
-TTurnDriver::TTurnDriver(TGame& game, TPoster post, const TClockTimeSource& time)
-    : game_(game), post_(std::move(post)), clock_(time) {
+TTurnDriver::TTurnDriver(TGame& game, const TClockTimeSource& time) : game_(game), clock_(time) {
     seats_[0] = std::make_unique<TPersonSeat>();
     seats_[1] = std::make_unique<TPersonSeat>();
     clock_.Restore(game_.TimeControl(), game_.ClockNow());

@@ -61,7 +61,7 @@ enum class EPersonMove {
 class TTurnDriver {
 public:
     // The clocks read `time`, which must outlive the driver.
-    TTurnDriver(TGame& game, TPoster post, const TClockTimeSource& time = SteadyTime());
+    explicit TTurnDriver(TGame& game, const TClockTimeSource& time = SteadyTime());
     ~TTurnDriver();
     TTurnDriver(const TTurnDriver&) = delete;
     TTurnDriver& operator=(const TTurnDriver&) = delete;
@@ -191,7 +191,6 @@ private:
     TSeatTurn TurnOf(int32_t player) const;
 
     TGame& game_;
-    TPoster post_;
     TTurnListener* listener_ = nullptr;
     std::array<std::unique_ptr<TSeat>, 2> seats_;
     int32_t hold_ = 0;

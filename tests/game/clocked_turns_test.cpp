@@ -54,9 +54,7 @@ private:
 
 class ClockedTurnsTest : public ::testing::Test {
 protected:
-    ClockedTurnsTest()
-        : driver(
-              game, [](std::function<void()>) {}, time) {
+    ClockedTurnsTest() : driver(game, time) {
         driver.SetListener(&listener);
         game.SetPlayComputer(false);
         driver.SetSeat(2, std::make_unique<TPersonSeat>());

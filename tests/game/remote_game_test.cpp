@@ -57,9 +57,7 @@ public:
 
 // One computer: its game, driver and, while connected, its network game.
 struct TRemoteSide {
-    explicit TRemoteSide(const TRemoteTestTime& time)
-        : driver(
-              game, [](std::function<void()> task) { task(); }, time) {
+    explicit TRemoteSide(const TRemoteTestTime& time) : driver(game, time) {
         driver.SetListener(&listener);
     }
     std::vector<int32_t> Cells() const {

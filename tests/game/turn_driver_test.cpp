@@ -72,10 +72,7 @@ private:
 
 class TurnDriverTest : public ::testing::Test {
 protected:
-    TurnDriverTest()
-        : driver(game, [this](std::function<void()> work) { posted.push_back(work); }) {
-        driver.SetListener(&listener);
-    }
+    TurnDriverTest() : driver(game) { driver.SetListener(&listener); }
 
     void TwoPeople() {
         game.SetPlayComputer(false);
@@ -125,7 +122,6 @@ protected:
     }
 
     TGame game;
-    std::vector<std::function<void()>> posted;
     TShowingListener listener;
     TTurnDriver driver;
 };
