@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <algorithm>
@@ -50,6 +51,9 @@ void THelpSystem::ShowContents() {
         window_->setOpenExternalLinks(false);
         window_->document()->setDocumentMargin(kTextMargin);
         window_->resize(kPreferredWidth, kPreferredHeight);
+        // Escape closes the help as it closes any reading window.
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window_.data());
+        QObject::connect(close, &QShortcut::activated, window_.data(), &QWidget::close);
         PlaceBesideMainWindow();
         Retranslate();
     }

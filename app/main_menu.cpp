@@ -148,8 +148,10 @@ void TForm1::ShowViewChoices() {
 
 void TForm1::RetranslateMenu() {
     N1->setTitle(tr("Игра"));
-    N8->setText(tr("Начать новую игру"));
-    mnBack->setText(tr("Вернуть ход"));
+    // These two captions are the program's own words from its first
+    // version; their keys stand beside them, outside the translated text.
+    N8->setText(tr("Начать новую игру") + QStringLiteral("\tCtrl+R"));
+    mnBack->setText(tr("Вернуть ход") + QStringLiteral("\tCtrl+Z"));
     mnRedo->setText(tr("Повторить ход\tCtrl+Y"));
     mnHint->setText(tr("Подсказка\tCtrl+H"));
     mnAnalyse->setText(tr("Анализ партии\tCtrl+A"));

@@ -307,6 +307,12 @@ private slots:
         QVERIFY(help->findChild<QObject*>() != nullptr);
         form.Help.Command(THelpSystem::kQuit, 0);
         QVERIFY(!help->isVisible());
+
+        form.mnRules->trigger();
+        QVERIFY(help->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
     }
 
     // Every key the window answers, by the menu's shortcuts or by its own

@@ -143,7 +143,7 @@ private slots:
         QVERIFY(levels >= 0);
         QCOMPARE(game.value(levels + 1), QStringLiteral("Время на ход"));
         const int hint = game.indexOf(QStringLiteral("Подсказка\tCtrl+H"));
-        QVERIFY(hint > game.indexOf(QStringLiteral("Вернуть ход")));
+        QVERIFY(hint > game.indexOf(QStringLiteral("Вернуть ход\tCtrl+Z")));
         QVERIFY(hint < game.indexOf(QStringLiteral("-")));
 
         QMenu* times = GameMenu(form)->actions().at(levels + 1)->menu();
