@@ -11,6 +11,11 @@
 # seconds; ROW=N selects row N of the move list, as when the picture of an
 # analysed game in docs/ was taken:
 #   OPEN=docs/analysed-game.pgn ANALYSE=20 ROW=38 scripts/screenshot.sh docs/analysis.png
+# SCREEN=1600x1000 sets the virtual screen's size; SIZE=1600x1000 then
+# resizes the window to that outer size after everything above, and
+# FULL=1 turns full screen on (F11) instead, so the picture is the screen:
+#   OPEN=docs/club-game.pgn ROW=30 SCREEN=1600x1000 SIZE=1600x1000 \
+#       scripts/screenshot.sh docs/screenshot-1600x1000.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshot.png}"
@@ -43,7 +48,9 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 export HOME="$home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
-xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FACTOR="$scale" bash -c '
+screen="${SCREEN:-$((1024 * scale))x$((768 * scale))}"
+export SIZE="${SIZE:-}" FULL="${FULL:-}"
+xvfb-run -a -s "-screen 0 ${screen}x24" env QT_SCALE_FACTOR="$scale" bash -c '
     set -euo pipefail
     scale='"$scale"'
     wm=""
@@ -102,6 +109,25 @@ xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" env QT_SCALE_FA
         xdotool mousemove $((x + (38 + 76 * (n - 1)) * scale)) $((y + menu + 414 * scale)) click 1
         sleep 4
     done
+    if [ -n "$SIZE" ] || [ -n "$FULL" ]; then
+        if [ -n "$FULL" ]; then
+            xdotool key F11
+        else
+            # The outer size asked for: the frame the window manager draws
+            # comes off the client window.
+            read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null |
+                awk -F" = " "/=/ {gsub(\",\", \"\", \$2); print \$2}") || true
+            xdotool windowmove "$id" 0 0
+            xdotool windowsize "$id" $((${SIZE%x*} - ${l:-0} - ${r:-0})) \
+                $((${SIZE#*x} - ${t:-0} - ${b:-0}))
+        fi
+        sleep 2
+        info=$(xwininfo -id "$id")
+        x=$(awk "/Absolute upper-left X/ {print \$4}" <<<"$info")
+        y=$(awk "/Absolute upper-left Y/ {print \$4}" <<<"$info")
+        w=$(awk "/Width:/ {print \$2}" <<<"$info")
+        h=$(awk "/Height:/ {print \$2}" <<<"$info")
+    fi
     # The frame around the window, where a window manager drew one.
     read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null |
         awk -F" = " "/=/ {gsub(\",\", \"\", \$2); print \$2}") || true
