@@ -9,6 +9,7 @@
 
 #include "e2e_steps.h"
 #include "notice_text.h"
+#include "save_dialog.h"
 #include "small_disk.h"
 #include "window_parts.h"
 
@@ -38,52 +39,6 @@ std::string TwentyGames() {
     return text;
 }
 
-// Waits for the file dialog titled `title`, types `path` into its name
-// field over what it suggests and presses Return.
-::testing::AssertionResult TypePath(TProgramUnderTest& app, const std::string& title,
-                                    const std::string& path, Window& dialog) {
-    const auto window = app.WaitWindow("", 20000);
-    if (!window || window->title != title) {
-        return ::testing::AssertionFailure()
-               << "no dialog \"" << title << "\" came up"
-               << (window ? ", but \"" + window->title + "\"" : std::string());
-    }
-    dialog = window->id;
-    SleepMs(400);  // drawn, the name field focused
-    CtrlKey(app.Dpy(), XK_a, 40);
-    TypeText(app.Dpy(), path);
-    SleepMs(200);
-    PressChord(app.Dpy(), {}, XK_Return, 40);
-    return ::testing::AssertionSuccess();
-}
-
-// The dialog's own question whether to replace the file: its default
-// button is "No", the other one "Yes".
-::testing::AssertionResult AnswerReplaceYes(TProgramUnderTest& app, Window dialog) {
-    const long long end = NowMs() + 20000;
-    std::optional<TWindowInfo> question;
-    while (!question && NowMs() < end) {
-        for (const TWindowInfo& window : app.OtherWindows()) {
-            if (window.id != dialog) {
-                question = window;
-            }
-        }
-        SleepMs(30);
-    }
-    if (!question) {
-        return ::testing::AssertionFailure() << "no question whether to replace the file";
-    }
-    SleepMs(200);  // drawn
-    const TImage box = Grab(app.Dpy(), question->x, question->y, question->width, question->height);
-    for (const TButtonPlace& button : FindButtons(box)) {
-        if (!button.isDefault) {
-            ClickAt(app.Dpy(), question->x + button.x, question->y + button.y);
-            return ::testing::AssertionSuccess();
-        }
-    }
-    return ::testing::AssertionFailure() << "the question has no button but its default";
-}
-
 }  // namespace
 
 TEST_F(E2eTest, SaveOntoAFullDiskSaysWhyAndLeavesTheOldFile) {
@@ -105,7 +60,9 @@ TEST_F(E2eTest, SaveOntoAFullDiskSaysWhyAndLeavesTheOldFile) {
     CtrlKey(Dpy(), XK_s, 80);
     Window dialog = 0;
     ASSERT_TRUE(TypePath(app, "Сохранить партию", old, dialog));
-    ASSERT_TRUE(AnswerReplaceYes(app, dialog));
+    const auto question = WaitQuestionOver(app, dialog);
+    ASSERT_TRUE(question) << "no question whether to replace the file";
+    ASSERT_TRUE(AnswerReplaceYes(app, *question));
     Note("the file holds twenty games: add the game to them (the default)");
     ASSERT_TRUE(app.AnswerBox("Файл партий", "Да"));
     EXPECT_EQ(NoticeText(app, kNotice),

@@ -12,7 +12,11 @@ std::string NoticeText(TProgramUnderTest& app, const std::string& title) {
         return "<no notice>";
     }
     SleepMs(200);  // drawn
-    const TImage picture = Grab(app.Dpy(), box->x, box->y, box->width, box->height);
+    return NoticeTextOf(app, *box);
+}
+
+std::string NoticeTextOf(TProgramUnderTest& app, const TWindowInfo& box) {
+    const TImage picture = Grab(app.Dpy(), box.x, box.y, box.width, box.height);
     const std::vector<TButtonPlace> buttons = FindButtons(picture);
     const int textBottom = buttons.empty() ? picture.height : buttons.front().y - 20;
     for (int y = 0; y < textBottom; ++y) {
@@ -20,7 +24,7 @@ std::string NoticeText(TProgramUnderTest& app, const std::string& title) {
             const uint32_t pixel = picture.At(x, y);
             if (Red(pixel) + Green(pixel) + Blue(pixel) < 200) {
                 // The first stroke of the first letter.
-                ClickAt(app.Dpy(), box->x + x, box->y + y);
+                ClickAt(app.Dpy(), box.x + x, box.y + y);
                 SleepMs(100);
                 PressChord(app.Dpy(), {XK_Control_L}, XK_a, 40);
                 SleepMs(60);

@@ -10,3 +10,5 @@
 // Ctrl+C, and returns the clipboard's text; a text in angle brackets says
 // what went wrong.
 std::string NoticeText(TProgramUnderTest& app, const std::string& title);
+// The same for a box already on the screen.
+std::string NoticeTextOf(TProgramUnderTest& app, const TWindowInfo& box);
