@@ -11,8 +11,8 @@ std::vector<TArtWords> AllWords() {
         SourceWords(),
         // The tuz is "тұздық" where Kazakh players name the board's parts
         // (отау, қазан, тұздық, құмалақ). Kazakh sets "№" before a number
-        // as Russian does ("№ 9 отау", "№ 5 мектеп"), so its cells keep the
-        // sign and share the Russian pictures.
+        // as Russian does ("№ 5 мектеп", "№ 3 автобус"), so its cells keep
+        // the sign and share the Russian pictures.
         {QStringLiteral("_kk"), QString::fromUtf8("ТҰЗДЫҚ"),
          QString::fromUtf8("Екеуге арналған құмалақ ойыны"), true},
         // "№" is foreign to English readers, and "No." before every number

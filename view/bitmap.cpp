@@ -5,8 +5,8 @@
 
 namespace {
 
-// The artwork's file at each scale: the first two as bitmaps, as they have
-// always been, the larger ones as PNG, which keeps them small.
+// The artwork's file at each scale: 1x and 2x as 24-bit bitmaps, the larger
+// ones as PNG, which keeps them small.
 QString ArtworkPath(const QString& name, int scale) {
     switch (scale) {
         case 1:
