@@ -31,14 +31,13 @@ void DrawSky(QPainter& p) {
 }
 
 // The board laid on a table, seen from the front and above.
-void DrawBoard(QPainter& p, int scale, const QString& tuzWord) {
+void DrawBoard(QPainter& p, int scale, const TArtWords& words) {
     // Shrink with a proper filter first, to the resolution the picture has;
     // the perspective then only narrows it.
     constexpr int kBoardWidth = 380;
     constexpr int kBoardHeight = 280;
-    const QImage board = DrawBoardScene(2, tuzWord)
-                             .scaled(kBoardWidth * scale, kBoardHeight * scale,
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage board = DrawBoardScene(2, words).scaled(
+        kBoardWidth * scale, kBoardHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPolygonF flat;
     flat << QPointF(0, 0) << QPointF(kBoardWidth, 0) << QPointF(kBoardWidth, kBoardHeight)
          << QPointF(0, kBoardHeight);
@@ -114,7 +113,7 @@ QImage DrawAboutPicture(int scale, const TArtWords& words) {
                      QPainter::TextAntialiasing);
     p.scale(scale, scale);
     DrawSky(p);
-    DrawBoard(p, scale, words.Tuz);
+    DrawBoard(p, scale, words);
     DrawTitle(p, words.Subtitle);
     DrawCredit(p);
     return image;

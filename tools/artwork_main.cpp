@@ -30,32 +30,54 @@ bool Write(QImageWriter& writer, const QImage& image) {
     return false;
 }
 
-bool WriteBitmaps(const QDir& out) {
-    struct Bitmap {
-        QString name;
-        std::function<QImage(int scale)> draw;
-    };
-    std::vector<Bitmap> bitmaps = {
-        {"BALL24", [](int s) { return art::DrawBall(s); }},
-        {"CELL1", [](int s) { return art::DrawCell(1, false, s); }},
-        {"CELL2", [](int s) { return art::DrawCell(2, false, s); }},
-        {"BASE", [](int s) { return art::DrawBase(s); }},
-    };
-    // The tuz cells carry a word: one pair for each language.
+// The sizes the board's pictures come in: 1x and 2x as 24-bit bitmaps, and
+// for boards shown larger (a big window, a dense screen) 3x and 4x as PNG,
+// a hundredth of a bitmap's size for these flat, smooth pictures.
+struct Resolution {
+    int scale;
+    const char* suffix;
+    const char* format;
+};
+constexpr Resolution kResolutions[] = {
+    {1, ".bmp", "bmp"}, {2, "@2x.bmp", "bmp"}, {3, "@3x.png", "png"}, {4, "@4x.png", "png"}};
+
+struct Bitmap {
+    QString name;
+    std::function<QImage(int scale)> draw;
+};
+
+// The pictures with words on them, in each language: the tuz cells always,
+// the plain cells where the language's number strip differs from Russian.
+void AddWordedBitmaps(std::vector<Bitmap>& bitmaps) {
+    const art::TArtWords source = art::SourceWords();
     for (const art::TArtWords& words : art::AllWords()) {
+        const bool ownCells = words.Suffix.isEmpty() || words.NumeroSign != source.NumeroSign;
         for (int side : {1, 2}) {
+            if (ownCells) {
+                bitmaps.push_back(
+                    {QString("CELL%1%2").arg(side).arg(words.Suffix),
+                     [side, words](int s) { return art::DrawCell(side, false, s, words); }});
+            }
             bitmaps.push_back(
                 {QString("TUZ%1%2").arg(side).arg(words.Suffix),
-                 [side, words](int s) { return art::DrawCell(side, true, s, words.Tuz); }});
+                 [side, words](int s) { return art::DrawCell(side, true, s, words); }});
         }
     }
+}
+
+bool WriteBitmaps(const QDir& out) {
+    std::vector<Bitmap> bitmaps = {
+        {"BALL24", [](int s) { return art::DrawBall(s); }},
+        {"BASE", [](int s) { return art::DrawBase(s); }},
+    };
+    AddWordedBitmaps(bitmaps);
     bool ok = true;
     for (const Bitmap& b : bitmaps) {
-        for (int scale : {1, 2}) {
-            const QString suffix = scale == 1 ? ".bmp" : "@2x.bmp";
-            // An opaque 32-bit image is written as a 24-bit bitmap.
-            QImageWriter writer(out.filePath(b.name + suffix), "bmp");
-            ok = Write(writer, b.draw(scale)) && ok;
+        for (const Resolution& r : kResolutions) {
+            // An opaque 32-bit image is written as a 24-bit bitmap, or an
+            // RGB PNG.
+            QImageWriter writer(out.filePath(b.name + r.suffix), r.format);
+            ok = Write(writer, b.draw(r.scale)) && ok;
         }
     }
     return ok;

@@ -27,16 +27,17 @@ void DrawTuzWord(QImage& image, int scale, const QString& text) {
 
 }  // namespace
 
-QImage DrawCell(int side, bool tuz, int scale, const QString& tuzWord) {
+QImage DrawCell(int side, bool tuz, int scale, const TArtWords& words) {
     QImage image = FaceCanvas(76, 180, scale);
     const bool lower = side == 1;
     DrawSunken(image, QRect(QPoint(2, 18), QPoint(73, 161)), kWall, WellColours(), scale);
     const QRect countBox =
         lower ? QRect(QPoint(26, 1), QPoint(49, 16)) : QRect(QPoint(26, 163), QPoint(49, 178));
     DrawSunken(image, countBox, 1, BoxColours(), scale);
-    DrawNumeroSign(image, lower ? QPoint(5, 166) : QPoint(5, 4), scale);
+    if (words.NumeroSign)
+        DrawNumeroSign(image, lower ? QPoint(5, 166) : QPoint(5, 4), scale);
     if (tuz)
-        DrawTuzWord(image, scale, tuzWord);
+        DrawTuzWord(image, scale, words.Tuz);
     return image;
 }
 

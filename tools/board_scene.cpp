@@ -54,15 +54,16 @@ QImage KeyedBall(int scale) {
     return ball;
 }
 
-QImage DrawBoardScene(int scale, const QString& tuzWord) {
+QImage DrawBoardScene(int scale, const TArtWords& words) {
     QImage board(684 * scale, 504 * scale, QImage::Format_RGB32);
     board.fill(kFace);
     const QImage ball = KeyedBall(scale);
     QPainter p(&board);
     // Draw in 1x coordinates; every picture is drawn unscaled at its 2x size.
     p.scale(scale, scale);
-    const QImage cells[2][2] = {{DrawCell(1, false, scale), DrawCell(1, true, scale, tuzWord)},
-                                {DrawCell(2, false, scale), DrawCell(2, true, scale, tuzWord)}};
+    const QImage cells[2][2] = {
+        {DrawCell(1, false, scale, words), DrawCell(1, true, scale, words)},
+        {DrawCell(2, false, scale, words), DrawCell(2, true, scale, words)}};
     for (int c = 1; c <= 18; ++c) {
         const bool lower = c <= 9;
         const QPoint origin = lower ? QPoint((c - 1) * 76, 324) : QPoint((18 - c) * 76, 0);

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+
+#include "art_words.h"
 
 namespace art {
 
@@ -11,7 +12,8 @@ namespace art {
 QImage KeyedBall(int scale);
 
 // The 684 x 504 board (times `scale`) in a position from the middle of a
-// game, one tuz on each side (named `tuzWord`), without labels.
-QImage DrawBoardScene(int scale, const QString& tuzWord = QString::fromUtf8("ТУЗ"));
+// game, one tuz on each side, its cells in the words of a language, without
+// the labels the views draw.
+QImage DrawBoardScene(int scale, const TArtWords& words = SourceWords());
 
 }  // namespace art

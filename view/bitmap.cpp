@@ -5,18 +5,38 @@
 
 namespace {
 
-bool WantsDoubleSize(qreal ratio) {
-    return ratio > 1.0;
+// The artwork's file at each scale: 1x and 2x as 24-bit bitmaps, the larger
+// ones as PNG, which keeps them small.
+QString ArtworkPath(const QString& name, int scale) {
+    switch (scale) {
+        case 1:
+            return QStringLiteral(":/art/%1.bmp").arg(name);
+        case 2:
+            return QStringLiteral(":/art/%1@2x.bmp").arg(name);
+        default:
+            return QStringLiteral(":/art/%1@%2x.png").arg(name).arg(scale);
+    }
 }
 
-bool NeedsResampling(qreal ratio) {
-    return ratio != 1.0 && ratio != 2.0;
+// The scale of the artwork a picture of `ratio` is made from: its own, or
+// the next larger one, so that resampling shrinks the artwork.
+int SourceScale(qreal ratio) {
+    for (int scale = 1; scale < TBitmap::kLargestScale; ++scale) {
+        if (ratio <= scale) {
+            return scale;
+        }
+    }
+    return TBitmap::kLargestScale;
 }
 
-// `source` (of ratio 1 or 2) smoothly resampled so that each of its logical
-// pixels covers `ratio` pixels, rounded up as a picture of that ratio is.
+bool IsArtworkScale(qreal ratio) {
+    return ratio == SourceScale(ratio);
+}
+
+// `source` smoothly resampled so that each of its logical pixels covers
+// `ratio` pixels, rounded up as a picture of that ratio is.
 QImage Resampled(const QImage& source, qreal ratio) {
-    if (source.isNull()) {
+    if (source.isNull() || source.devicePixelRatio() == ratio) {
         return source;
     }
     const QSizeF logical = QSizeF(source.size()) / source.devicePixelRatio();
@@ -31,29 +51,30 @@ QString& ArtworkLanguage() {
     return language;
 }
 
-QImage LoadNamed(const QString& name, bool doubled) {
-    if (doubled) {
-        QImage image(QStringLiteral(":/art/%1@2x.bmp").arg(name));
+// The artwork at `scale`, or where that is missing the largest smaller
+// one; it carries the ratio it was drawn for.
+QImage LoadNamed(const QString& name, int scale) {
+    for (int s = scale; s >= 1; --s) {
+        QImage image(ArtworkPath(name, s));
         if (!image.isNull()) {
-            image.setDevicePixelRatio(2.0);
+            image.setDevicePixelRatio(s);
             return image;
         }
-        // Without double-size artwork the normal one is drawn scaled.
     }
-    return QImage(QStringLiteral(":/art/%1.bmp").arg(name));
+    return QImage();
 }
 
-QImage LoadResource(const QString& name, bool doubled) {
+QImage LoadResource(const QString& name, int scale) {
     if (name.isEmpty()) {
         return QImage();
     }
     if (!ArtworkLanguage().isEmpty()) {
-        QImage own = LoadNamed(name + QLatin1Char('_') + ArtworkLanguage(), doubled);
+        QImage own = LoadNamed(name + QLatin1Char('_') + ArtworkLanguage(), scale);
         if (!own.isNull()) {
             return own;
         }
     }
-    return LoadNamed(name, doubled);
+    return LoadNamed(name, scale);
 }
 
 // Every pixel of exactly the key colour becomes fully transparent; the
@@ -76,6 +97,16 @@ QImage KeyedOut(const QImage& source, QRgb key) {
     return masked.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The picture for `ratio` made from the artwork of its source scale, kept
+// in `resampled` for the last ratio asked for.
+template <class Artwork>
+const QImage& ResampledFor(qreal ratio, QImage& resampled, Artwork&& artwork) {
+    if (resampled.isNull() || resampled.devicePixelRatio() != ratio) {
+        resampled = Resampled(artwork(SourceScale(ratio)), ratio);
+    }
+    return resampled;
+}
+
 }  // namespace
 
 void SetArtworkLanguage(const QString& language) {
@@ -85,18 +116,19 @@ void SetArtworkLanguage(const QString& language) {
 TBitmap::TBitmap(QString name) : name_(std::move(name)) {}
 
 const QImage& TBitmap::ForRatio(qreal ratio) const {
-    if (NeedsResampling(ratio)) {
-        if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
-            resampled_ = Resampled(ForRatio(2.0), ratio);
+    const auto drawn = [this](int scale) -> const QImage& {
+        QImage& cached = drawn_[scale - 1];
+        if (cached.isNull()) {
+            cached = LoadResource(name_, scale);
         }
-        return resampled_;
+        return cached;
+    };
+    const QImage& own = drawn(SourceScale(ratio));
+    // A missing file's smaller stand-in is resampled too.
+    if (IsArtworkScale(ratio) && (own.isNull() || own.devicePixelRatio() == ratio)) {
+        return own;
     }
-    const bool doubled = WantsDoubleSize(ratio);
-    QImage& cached = doubled ? doubled_ : normal_;
-    if (cached.isNull()) {
-        cached = LoadResource(name_, doubled);
-    }
-    return cached;
+    return ResampledFor(ratio, resampled_, drawn);
 }
 
 TMaskedImage::TMaskedImage(QString name, QRgb key) : source_(std::move(name)), key_(key) {}
@@ -104,15 +136,15 @@ TMaskedImage::TMaskedImage(QString name, QRgb key) : source_(std::move(name)), k
 const QImage& TMaskedImage::ForRatio(qreal ratio) const {
     // Keyed out first, so the resampled edge fades into transparency rather
     // than into the key colour.
-    if (NeedsResampling(ratio)) {
-        if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
-            resampled_ = Resampled(ForRatio(2.0), ratio);
+    const auto keyed = [this](int scale) -> const QImage& {
+        QImage& cached = keyed_[scale - 1];
+        if (cached.isNull()) {
+            cached = KeyedOut(source_.ForRatio(scale), key_);
         }
-        return resampled_;
+        return cached;
+    };
+    if (IsArtworkScale(ratio)) {
+        return keyed(SourceScale(ratio));
     }
-    QImage& cached = WantsDoubleSize(ratio) ? doubled_ : normal_;
-    if (cached.isNull()) {
-        cached = KeyedOut(source_.ForRatio(ratio), key_);
-    }
-    return cached;
+    return ResampledFor(ratio, resampled_, keyed);
 }

@@ -118,10 +118,12 @@ void TCell::SetTuz(bool shown) {
 }
 
 void TCell::changeEvent(QEvent* event) {
+    // Both pictures carry words (the number strip, the tuz's name); a cell
+    // not drawn yet takes the new ones when it first is.
     if (event->type() == QEvent::LanguageChange) {
-        tuzPicture_ = TBitmap(TuzArtwork(facing_));
-        if (tuzShown_) {
-            SetTuz(true);
+        TakeArtwork(facing_);
+        if (!Picture().isNull()) {
+            Redraw();
         }
     }
     TImageControl::changeEvent(event);

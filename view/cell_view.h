@@ -40,7 +40,7 @@ public:
 
 protected:
     void Redraw() override;
-    // A new language brings the tuz mark with its word (SetArtworkLanguage).
+    // A new language brings the artwork with its words (SetArtworkLanguage).
     void changeEvent(QEvent* event) override;
 
 private:

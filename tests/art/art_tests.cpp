@@ -1,5 +1,6 @@
 // The artwork as the views load it from the resources: sizes and formats,
-// the ball's transparent key, and the regions of the cells and the base.
+// the ball's transparent key, and the regions of the cells and the base, at
+// every scale the artwork is drawn at.
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -14,7 +15,11 @@ const QColor kFace(0x33, 0x66, 0xCC);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kBallBody(0xCC, 0x33, 0x33);
 
-enum class Kind { Bmp24, ProgressiveJpeg, Png };
+// Board: a picture of the board at 1x and 2x as 24-bit bitmaps, at 3x and
+// 4x as opaque PNG.
+enum class Kind { Board, Bmp24, OpaquePng, ProgressiveJpeg, Png };
+
+constexpr int kScales[] = {1, 2, 3, 4};
 
 struct ArtFile {
     const char* name;  // resource path
@@ -23,19 +28,21 @@ struct ArtFile {
     Kind kind;
 };
 
-// Every file at 1x; the bitmaps also come at 2x, exactly double, and the
-// about picture has its double-size twin.
+// Every file at 1x; the board's pictures also come at 2x, 3x and 4x, each
+// exactly that multiple, and the about picture has its double-size twin.
 const std::vector<ArtFile> kFiles{
-    {":/art/BALL24", 24, 24, Kind::Bmp24},
-    {":/art/CELL1", 76, 180, Kind::Bmp24},
-    {":/art/CELL2", 76, 180, Kind::Bmp24},
-    {":/art/TUZ1", 76, 180, Kind::Bmp24},
-    {":/art/TUZ2", 76, 180, Kind::Bmp24},
-    {":/art/TUZ1_kk", 76, 180, Kind::Bmp24},
-    {":/art/TUZ2_kk", 76, 180, Kind::Bmp24},
-    {":/art/TUZ1_en", 76, 180, Kind::Bmp24},
-    {":/art/TUZ2_en", 76, 180, Kind::Bmp24},
-    {":/art/BASE", 684, 72, Kind::Bmp24},
+    {":/art/BALL24", 24, 24, Kind::Board},
+    {":/art/CELL1", 76, 180, Kind::Board},
+    {":/art/CELL2", 76, 180, Kind::Board},
+    {":/art/TUZ1", 76, 180, Kind::Board},
+    {":/art/TUZ2", 76, 180, Kind::Board},
+    {":/art/TUZ1_kk", 76, 180, Kind::Board},
+    {":/art/TUZ2_kk", 76, 180, Kind::Board},
+    {":/art/TUZ1_en", 76, 180, Kind::Board},
+    {":/art/TUZ2_en", 76, 180, Kind::Board},
+    {":/art/CELL1_en", 76, 180, Kind::Board},
+    {":/art/CELL2_en", 76, 180, Kind::Board},
+    {":/art/BASE", 684, 72, Kind::Board},
     {":/art/about.jpg", 320, 240, Kind::ProgressiveJpeg},
     {":/art/about@2x.jpg", 640, 480, Kind::ProgressiveJpeg},
     {":/art/about_kk.jpg", 320, 240, Kind::ProgressiveJpeg},
@@ -73,6 +80,8 @@ quint32 LittleEndian(const QByteArray& bytes, int offset, int size) {
 }
 
 QString BitmapPath(const QString& name, int scale) {
+    if (scale > 2)
+        return QString(":/art/%1@%2x.png").arg(name).arg(scale);
     return QString(":/art/%1%2.bmp").arg(name, scale == 2 ? "@2x" : "");
 }
 
@@ -103,7 +112,7 @@ bool AnyPixel(const QImage& image, const QRect& area, int scale, const QColor& c
     return false;
 }
 
-// The colour at a 1x point, taken at the matching 2x pixel.
+// The colour at a 1x point, taken at the middle of its pixels at `scale`.
 QColor At(const QImage& image, int x, int y, int scale) {
     return image.pixelColor(x * scale + scale / 2, y * scale + scale / 2);
 }
@@ -112,7 +121,7 @@ QColor At(const QImage& image, int x, int y, int scale) {
 struct CellLayout {
     const char* name;
     QRect countBox;
-    QRect numeroBox;
+    QRect numeroBox;  // empty where the language writes no numero sign
     QRect strips[2];
     bool tuz;
 };
@@ -136,6 +145,17 @@ const std::vector<CellLayout> kCells{
     {"TUZ2",
      QRect(QPoint(26, 163), QPoint(49, 178)),
      QRect(QPoint(5, 4), QPoint(15, 12)),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     true},
+    // English numbers its cells plainly.
+    {"CELL1_en",
+     QRect(QPoint(26, 1), QPoint(49, 16)),
+     QRect(),
+     {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
+     false},
+    {"TUZ2_en",
+     QRect(QPoint(26, 163), QPoint(49, 178)),
+     QRect(),
      {QRect(0, 0, 76, 18), QRect(0, 162, 76, 18)},
      true},
 };
@@ -163,14 +183,14 @@ void ArtTests::fileFormat_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("kind");
     for (const ArtFile& f : kFiles) {
-        if (f.kind != Kind::Bmp24) {
+        if (f.kind != Kind::Board) {
             QTest::newRow(f.name) << QString(f.name) << f.width << f.height << int(f.kind);
             continue;
         }
-        for (int scale : {1, 2}) {
-            const QString path = QString(f.name) + (scale == 2 ? "@2x.bmp" : ".bmp");
-            QTest::newRow(qPrintable(path))
-                << path << f.width * scale << f.height * scale << int(f.kind);
+        for (int scale : kScales) {
+            const QString path = BitmapPath(QString(f.name).section(QLatin1Char('/'), -1), scale);
+            QTest::newRow(qPrintable(path)) << path << f.width * scale << f.height * scale
+                                            << int(scale > 2 ? Kind::OpaquePng : Kind::Bmp24);
         }
     }
 }
@@ -203,6 +223,14 @@ void ArtTests::fileFormat() {
             QVERIFY(!image.allGray());
             break;
         }
+        case Kind::OpaquePng:
+            QVERIFY(bytes.startsWith("\x89PNG"));
+            QVERIFY(!image.hasAlphaChannel());
+            QVERIFY(!image.allGray());
+            break;
+        case Kind::Board:
+            QFAIL("a board picture comes in a file of each scale");
+            break;
         case Kind::Png:
             QVERIFY(bytes.startsWith("\x89PNG"));
             QVERIFY(image.hasAlphaChannel());
@@ -214,8 +242,8 @@ void ArtTests::fileFormat() {
 
 void ArtTests::ballKeyIsExactlyOutsideTheDisc_data() {
     QTest::addColumn<int>("scale");
-    QTest::newRow("1x") << 1;
-    QTest::newRow("2x") << 2;
+    for (int scale : kScales)
+        QTest::addRow("%dx", scale) << scale;
 }
 
 // Pure white is keyed out when the ball is drawn: it must be all of the
@@ -249,7 +277,7 @@ void ArtTests::cellRegions_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<int>("scale");
     for (int i = 0; i < int(kCells.size()); ++i)
-        for (int scale : {1, 2})
+        for (int scale : kScales)
             QTest::addRow("%s@%dx", kCells[i].name, scale) << i << scale;
 }
 
@@ -281,7 +309,8 @@ void ArtTests::cellRegions() {
         for (int x = inside.left(); x <= inside.right(); ++x)
             QVERIFY(Luminance(At(image, x, y, scale)) < Luminance(kFace) - 20);
 
-    QVERIFY(AnyPixel(image, layout.numeroBox, scale, kWhite));
+    if (!layout.numeroBox.isEmpty())
+        QVERIFY(AnyPixel(image, layout.numeroBox, scale, kWhite));
 
     // The well is lit from the upper left; its floor is flat.
     const int top = Luminance(At(image, 38, 28, scale));
@@ -302,17 +331,16 @@ void ArtTests::tuzAddsOnlyTheWord_data() {
     QTest::addColumn<QString>("tuz");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("scale");
-    for (int scale : {1, 2}) {
-        QTest::addRow("TUZ1@%dx", scale) << "TUZ1"
-                                         << "CELL1" << scale;
-        QTest::addRow("TUZ2@%dx", scale) << "TUZ2"
-                                         << "CELL2" << scale;
-        // The word of each language, in the same band.
-        for (const char* language : {"_kk", "_en"}) {
-            QTest::addRow("TUZ1%s@%dx", language, scale)
-                << QStringLiteral("TUZ1") + language << "CELL1" << scale;
-            QTest::addRow("TUZ2%s@%dx", language, scale)
-                << QStringLiteral("TUZ2") + language << "CELL2" << scale;
+    for (int scale : kScales) {
+        // The word of each language, in the same band, on the cell of that
+        // language: Kazakh shares the Russian cells, English has its own.
+        for (const char* language : {"", "_kk", "_en"}) {
+            const QString cells = language == QStringLiteral("_en") ? language : "";
+            for (const char* side : {"1", "2"}) {
+                QTest::addRow("TUZ%s%s@%dx", side, language, scale)
+                    << QStringLiteral("TUZ") + side + language
+                    << QStringLiteral("CELL") + side + cells << scale;
+            }
         }
     }
 }
@@ -340,8 +368,8 @@ void ArtTests::tuzAddsOnlyTheWord() {
 
 void ArtTests::baseRegions_data() {
     QTest::addColumn<int>("scale");
-    QTest::newRow("1x") << 1;
-    QTest::newRow("2x") << 2;
+    for (int scale : kScales)
+        QTest::addRow("%dx", scale) << scale;
 }
 
 void ArtTests::baseRegions() {
