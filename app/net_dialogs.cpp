@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,8 @@ public:
                                 Tr(QT_TRANSLATE_NOOP("NetDialogs", "Правила")),
                                 Tr(QT_TRANSLATE_NOOP("NetDialogs", "Часы")),
                                 Tr(QT_TRANSLATE_NOOP("NetDialogs", "Адрес"))});
-        tree_->setMinimumWidth(560);
+        tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree_->setMinimumWidth(640);
         form->addRow(
             new QLabel(Tr(QT_TRANSLATE_NOOP("NetDialogs", "Игры в локальной сети:")), &dialog));
         form->addRow(tree_);
