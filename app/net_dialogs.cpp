@@ -23,6 +23,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("NetDialogs", text);
 }
 
+// The words the host's own box says of his game, said the same of a game found.
+QString PlayTr(const char* text) {
+    return QCoreApplication::translate("TNetPlay", text);
+}
+
 QDialogButtonBox* AddButtons(QDialog& dialog, QFormLayout* form) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -43,9 +48,9 @@ QStringList FoundGameColumns(const TFoundGame& found) {
     return {name.isEmpty() ? QStringLiteral("—") : name,
             game.HostSide == 1 ? Tr(QT_TRANSLATE_NOOP("NetDialogs", "верхним рядом"))
                                : Tr(QT_TRANSLATE_NOOP("NetDialogs", "нижним рядом, ходите первым")),
-            game.Rules == "tournament" ? Tr(QT_TRANSLATE_NOOP("NetDialogs", "турнирные"))
-                                       : Tr(QT_TRANSLATE_NOOP("NetDialogs", "правила программы")),
-            game.TimeControl == "-" ? Tr(QT_TRANSLATE_NOOP("NetDialogs", "без часов"))
+            game.Rules == "tournament" ? PlayTr(QT_TRANSLATE_NOOP("TNetPlay", "турнирные"))
+                                       : PlayTr(QT_TRANSLATE_NOOP("TNetPlay", "правила программы")),
+            game.TimeControl == "-" ? PlayTr(QT_TRANSLATE_NOOP("TNetPlay", "без часов"))
                                     : QString::fromStdString(game.TimeControl),
             AddressAndPort(QString::fromStdString(found.Address), game.Port)};
 }

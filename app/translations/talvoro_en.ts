@@ -1042,18 +1042,6 @@ In the file play goes on, and its moves are shown as they were written.</transla
         <translation>the lower row, you move first</translation>
     </message>
     <message>
-        <source>турнирные</source>
-        <translation>tournament rules</translation>
-    </message>
-    <message>
-        <source>правила программы</source>
-        <translation>the program’s rules</translation>
-    </message>
-    <message>
-        <source>без часов</source>
-        <translation>no clock</translation>
-    </message>
-    <message>
         <source>Игрок</source>
         <translation>Player</translation>
     </message>

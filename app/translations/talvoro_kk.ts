@@ -1042,18 +1042,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>төменгі қатармен, бірінші жүресіз</translation>
     </message>
     <message>
-        <source>турнирные</source>
-        <translation>турнир ережелері</translation>
-    </message>
-    <message>
-        <source>правила программы</source>
-        <translation>бағдарлама ережелері</translation>
-    </message>
-    <message>
-        <source>без часов</source>
-        <translation>сағатсыз</translation>
-    </message>
-    <message>
         <source>Игрок</source>
         <translation>Ойыншы</translation>
     </message>
