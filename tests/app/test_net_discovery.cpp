@@ -2,8 +2,10 @@
 // on 127.0.0.1 and the finder's queries sent there only: the host found
 // with its name and port and gone once it stops, the datagrams of a
 // stranger that do not read ignored, the join box's list filling the
-// address, and a port already taken no reason not to host.
+// address, the window's own host found while it waits and silent once
+// it stops, and a port already taken no reason not to host.
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -37,6 +39,20 @@ TFinderSetup LoopbackFinder(quint16 port, const int64_t* nowMs) {
     return setup;
 }
 
+// No socket is bound to `port` of `address` any more: none answers there.
+bool NobodyHears(const QHostAddress& address, quint16 port) {
+    QUdpSocket probe;
+    return probe.bind(address, port, QAbstractSocket::DontShareAddress);
+}
+
+// An address of this computer's own that no other program uses: a host
+// there hears the finders on the usual port without sharing it.
+QHostAddress OwnLoopbackAddress() {
+    QRandomGenerator& random = *QRandomGenerator::global();
+    return QHostAddress(
+        QStringLiteral("127.77.%1.%2").arg(random.bounded(1, 250)).arg(random.bounded(1, 250)));
+}
+
 }  // namespace
 
 class NetDiscoveryTest : public QObject {
@@ -65,13 +81,40 @@ private slots:
         finder.Query();
         QCOMPARE(finder.Games().size(), size_t{1});
 
-        // Stopped, it answers no more and is gone a few seconds on.
+        // Stopped, it hears no more queries, and is gone a few seconds on.
+        const quint16 port = host.Port();
         host.Stop();
+        QVERIFY(NobodyHears(QHostAddress::LocalHost, port));
         const int changes = changed.count();
         nowMs = 12001;
         finder.Query();
         QVERIFY(finder.Games().empty());
         QCOMPARE(changed.count(), changes + 1);
+    }
+
+    void theWindowsHostIsFoundWhileItWaits() {
+        const QHostAddress address = OwnLoopbackAddress();
+        TForm1 form;
+        if (!form.NetPlay()->Host(2, 0, QStringLiteral("482913"), address)) {
+            QSKIP("no loopback address beside 127.0.0.1 on this computer");
+        }
+        int64_t nowMs = 0;
+        TFinderSetup setup = LoopbackFinder(kDiscoveryPort, &nowMs);
+        setup.Targets = [address] { return std::vector<TUdpTarget>{{address, kDiscoveryPort}}; };
+        TGameFinder finder(nullptr, setup);
+        QVERIFY(finder.Start());
+        QVERIFY(QTest::qWaitFor([&] { return !finder.Games().empty(); }));
+        const TFoundGame& found = finder.Games().front();
+        QCOMPARE(QString::fromStdString(found.Address), address.toString());
+        QCOMPARE(found.Game.Port, int32_t{form.NetPlay()->Port()});
+        QCOMPARE(found.Game.HostSide, 2);
+        QVERIFY(!found.Game.Name.empty());
+
+        form.NetPlay()->Disconnect();
+        QVERIFY(NobodyHears(address, kDiscoveryPort));
+        nowMs = TFoundGames::kKeepMs + 1;
+        finder.Query();
+        QVERIFY(finder.Games().empty());
     }
 
     void datagramsThatDoNotReadAreIgnored() {
