@@ -1,15 +1,17 @@
-// How often a host answers the finders: a few answers at once, then a few
-// a second, whoever asks. A query is a short datagram whose sender anyone
+// How often a host answers the finders: ten answers at once, then ten a
+// second, whoever asks. A query is a short datagram whose sender anyone
 // can forge, and the answer is longer; without a limit a host could be
-// made to flood another computer with answers it never asked for.
+// made to flood another computer with answers it never asked for. This
+// keeps that under 2.5 KB a second, and still answers every finder of a
+// class of twenty who all look at once (each asks every 2 s).
 #pragma once
 
 #include <cstdint>
 
 class TAnswerRate {
 public:
-    static constexpr int32_t kBurst = 4;
-    static constexpr int32_t kPerSecond = 4;
+    static constexpr int32_t kBurst = 10;
+    static constexpr int32_t kPerSecond = 10;
 
     explicit TAnswerRate(int32_t burst = kBurst, int32_t perSecond = kPerSecond);
 

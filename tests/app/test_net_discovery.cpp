@@ -1,5 +1,5 @@
 // Finding a game on the local network, with the host and the finder both
-// on 127.0.0.1 and the finder's queries sent there only: the host found
+// on loopback addresses and the finder's queries sent there only: the host found
 // with its name and port and gone once it stops, the datagrams of a
 // stranger that do not read ignored, the join box's list filling the
 // address, the window's own host found while it waits and silent once
