@@ -1,5 +1,6 @@
 // The boxes of the network game: the host's choices, the joiner's
-// address and code, and the box that tells the host what to give his friend.
+// address and code with the games found on the local network, and the box
+// that tells the host what to give his friend.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+struct TFinderSetup;
 
 struct THostChoice {
     int Side = 1;  // the host's row: 1 the lower, 2 the upper
@@ -22,7 +24,10 @@ struct TJoinChoice {
 // `rules` and `clock` name the game's current choices, which the game takes.
 std::optional<THostChoice> AskHostChoice(QWidget* parent, const QString& rules,
                                          const QString& clock, quint16 port);
-std::optional<TJoinChoice> AskJoinChoice(QWidget* parent, const QString& lastAddress);
+// The join box lists the games found on the local network (`finder`: how
+// to look, the broadcast addresses when null); choosing one fills the address.
+std::optional<TJoinChoice> AskJoinChoice(QWidget* parent, const QString& lastAddress,
+                                         const TFinderSetup* finder = nullptr);
 
 // "host:port": false for anything else. A bare IPv6 address goes in brackets.
 bool ReadHostAndPort(const QString& text, QString& host, quint16& port);

@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "net_discovery.h"
 #include "net_message.h"
 
 namespace {
@@ -23,7 +24,19 @@ TNetHost::TNetHost(TTurnDriver& driver, TGame& game, std::function<TNetConfig()>
 }
 
 bool TNetHost::Listen(const QHostAddress& address, quint16 port) {
-    return server_->listen(address, port);
+    if (!server_->listen(address, port)) {
+        return false;
+    }
+    answerer_ = new TGameAnswerer(
+        [this]() -> std::optional<TAnnouncedGame> {
+            if (link_ != nullptr && link_->Connected()) {
+                return std::nullopt;  // a joiner is here
+            }
+            return AnnouncedGame(config_(), Port());
+        },
+        this);
+    answerer_->Start(AnswererAddress(address));  // not found is no reason not to host
+    return true;
 }
 
 quint16 TNetHost::Port() const {
@@ -36,6 +49,9 @@ QString TNetHost::Error() const {
 
 void TNetHost::Stop() {
     server_->close();
+    if (answerer_ != nullptr) {
+        answerer_->Stop();
+    }
     if (link_ != nullptr) {
         link_->Leave();
     }

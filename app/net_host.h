@@ -2,6 +2,7 @@
 // joiner at a time. Another who connects during the game is told
 // `error busy`; one still in the handshake gives way to a newcomer;
 // more attempts in a minute than a friend makes are closed unanswered.
+// While it waits for a joiner, its game is found on the local network.
 #pragma once
 
 #include <QHostAddress>
@@ -12,6 +13,7 @@
 #include "net_link.h"
 
 class QTcpServer;
+class TGameAnswerer;
 
 class TNetHost : public QObject {
     Q_OBJECT
@@ -47,5 +49,6 @@ private:
     TRemoteListener* listener_;
     QTcpServer* server_ = nullptr;
     TNetLink* link_ = nullptr;
+    TGameAnswerer* answerer_ = nullptr;
     std::deque<int64_t> attempts_;  // the times of the last minute's connections
 };

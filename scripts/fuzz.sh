@@ -31,11 +31,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The longest input a target is given: a few games of a record, one line
-# of a command, a peer's lines of a game (its line limit is lower there).
+# of a command, a peer's lines of a game (its line limit is lower there), a
+# few datagrams of those that find games (512 bytes each at the most).
 max_len() {
     case "$1" in
         record_fuzz) echo 8192 ;;
         net_fuzz) echo 8192 ;;
+        discovery_fuzz) echo 2048 ;;
         *) echo 4096 ;;
     esac
 }

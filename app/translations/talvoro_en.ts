@@ -1034,6 +1034,46 @@ In the file play goes on, and its moves are shown as they were written.</transla
 <context>
     <name>NetDialogs</name>
     <message>
+        <source>верхним рядом</source>
+        <translation>the upper row</translation>
+    </message>
+    <message>
+        <source>нижним рядом, ходите первым</source>
+        <translation>the lower row, you move first</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Вы играете</source>
+        <translation>You play</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Игры в локальной сети:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>Поиск игр в локальной сети…</source>
+        <translation>Looking for games on the local network…</translation>
+    </message>
+    <message>
+        <source>Искать игры в сети не удалось.</source>
+        <translation>Could not look for games on the network.</translation>
+    </message>
+    <message>
         <source>Создать игру по сети</source>
         <translation>Host a network game</translation>
     </message>

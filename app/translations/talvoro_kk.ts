@@ -1034,6 +1034,46 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>NetDialogs</name>
     <message>
+        <source>верхним рядом</source>
+        <translation>жоғарғы қатармен</translation>
+    </message>
+    <message>
+        <source>нижним рядом, ходите первым</source>
+        <translation>төменгі қатармен, бірінші жүресіз</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Ойыншы</translation>
+    </message>
+    <message>
+        <source>Вы играете</source>
+        <translation>Сіз ойнайсыз</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Ережелер</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Сағат</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Мекенжай</translation>
+    </message>
+    <message>
+        <source>Игры в локальной сети:</source>
+        <translation>Жергілікті желідегі ойындар:</translation>
+    </message>
+    <message>
+        <source>Поиск игр в локальной сети…</source>
+        <translation>Жергілікті желіден ойындар ізделуде…</translation>
+    </message>
+    <message>
+        <source>Искать игры в сети не удалось.</source>
+        <translation>Желіден ойын іздеу мүмкін болмады.</translation>
+    </message>
+    <message>
         <source>Создать игру по сети</source>
         <translation>Желі арқылы ойын құру</translation>
     </message>
