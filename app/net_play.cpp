@@ -59,7 +59,6 @@ void TNetPlay::AddMenu(QMenu* game) {
     codeShown_->setEnabled(false);
     connect(menu_, &QMenu::aboutToShow, this, &TNetPlay::ShowMenuState);
     Retranslate();
-    ShowMenuState();
 }
 
 void TNetPlay::Retranslate() {
@@ -74,6 +73,7 @@ void TNetPlay::Retranslate() {
     chat_->setText(tr("Сообщение…"));
     reconnect_->setText(tr("Подключиться снова"));
     disconnect_->setText(tr("Отключиться"));
+    ShowMenuState();
 }
 
 void TNetPlay::ShowMenuState() {
@@ -86,9 +86,7 @@ void TNetPlay::ShowMenuState() {
     reconnect_->setEnabled(joiner_ != nullptr && !playing && !joiner_->Retrying());
     disconnect_->setEnabled(Active());
     codeShown_->setVisible(host_ != nullptr);
-    if (host_ != nullptr) {
-        codeShown_->setText(tr("Код игры: %1, порт %2").arg(code_).arg(Port()));
-    }
+    codeShown_->setText(tr("Код игры: %1, порт %2").arg(code_).arg(Port()));
 }
 
 TNetLink* TNetPlay::Link() const {

@@ -324,6 +324,16 @@ TEST(RemoteGame, ChatAndTheEndOfTheConnectionAreTold) {
 
 }  // namespace
 
+// Connects `pair` for a game under `control` and plays `cells` by turns.
+void PlayOnAClock(TRemotePair& pair, const char* control, const std::vector<int32_t>& cells) {
+    TNetGameSetup setup;
+    setup.TimeControl = control;
+    pair.Connect(setup);
+    for (const int32_t cell : cells) {
+        pair.Click(pair.ToMove(), cell);
+    }
+}
+
 // The game's result and the comment after it, as the record says them.
 struct TSaidResult {
     std::string Result;
@@ -357,12 +367,7 @@ TEST(RemoteGame, AWordThatEndsTheGameIsItsResultOnBothSidesKeptAndSaved) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TRemotePair pair;
-        TNetGameSetup setup;
-        setup.TimeControl = "300";
-        pair.Connect(setup);
-        for (const int32_t cell : {7, 3, 5}) {
-            pair.Click(pair.ToMove(), cell);
-        }
+        PlayOnAClock(pair, "300", {7, 3, 5});
         if (c.hostResigns || c.joinerResigns) {
             ASSERT_TRUE((c.hostResigns ? pair.host : pair.joiner).remote->Resign());
         } else {
@@ -410,12 +415,7 @@ TEST(RemoteGame, TheHostsClockDecidesAFlagForBoth) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TRemotePair pair;
-        TNetGameSetup setup;
-        setup.TimeControl = "60";
-        pair.Connect(setup);
-        for (const int32_t cell : {7, 3}) {
-            pair.Click(pair.ToMove(), cell);
-        }
+        PlayOnAClock(pair, "60", {7, 3});
         // Player 1, the host, is to move and thinks too long.
         if (c.timeRunsOut) {
             pair.time.now += 61000;
