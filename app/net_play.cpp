@@ -201,6 +201,14 @@ void TNetPlay::Disconnect() {
     Tell(tr("Вы отключились. Партия осталась на доске."));
 }
 
+// The kept network game waits for the peer: nobody moves in it meanwhile,
+// both rows are people's, and the clocks stand as the game was kept.
+void TNetPlay::HoldKeptGame() {
+    driver_.SetSeat(1, std::make_unique<TPersonSeat>());
+    driver_.SetSeat(2, std::make_unique<TPersonSeat>());
+    driver_.GoOn();
+}
+
 bool TNetPlay::KeptGameOpen() const {
     return game_.Moves() > 0 && !game_.Finished();
 }
@@ -216,9 +224,7 @@ void TNetPlay::OfferResume(std::function<void()> declined) {
         }
         return;
     }
-    // Nobody moves while the question waits: both rows are people's.
-    driver_.SetSeat(1, std::make_unique<TPersonSeat>());
-    driver_.SetSeat(2, std::make_unique<TPersonSeat>());
+    HoldKeptGame();
     const QString name = kept->Friend.empty()
                              ? tr("соперником")
                              : QStringLiteral("«%1»").arg(QString::fromStdString(kept->Friend));
@@ -383,8 +389,7 @@ void TNetPlay::StartFromCommandLine(const TNetStart& start) {
     const std::optional<TRemoteResume> kept = ReadKeptNetGame();
     if (kept && SameKeptGame(start, *kept) && KeptGameOpen() && !start.Code.empty() &&
         ResumeCodeFits(*kept, start.Code, NetKeyedHash)) {
-        driver_.SetSeat(1, std::make_unique<TPersonSeat>());
-        driver_.SetSeat(2, std::make_unique<TPersonSeat>());
+        HoldKeptGame();
         Resume(*kept, QString::fromStdString(start.Code));
         return;
     }

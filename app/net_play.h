@@ -89,6 +89,7 @@ private:
     void Resume(const TRemoteResume& resume, const QString& code);
     bool SameKeptGame(const TNetStart& start, const TRemoteResume& kept) const;
     bool KeptGameOpen() const;
+    void HoldKeptGame();
     void KeepResume();
     void ForgetResume();
     void ForgetWhenOver();

@@ -21,6 +21,7 @@
 #include "private_home.h"
 #include "safe_file.h"
 #include "saved_game.h"
+#include "time_control_tag.h"
 
 namespace {
 
@@ -79,15 +80,26 @@ quint16 FreePort() {
     return probe.serverPort();
 }
 
+// The clocks the killed program's game stood at, ten minutes each at the
+// start: player 1 used 88 s, player 2 none yet.
+constexpr int64_t kKeptClockMs[3] = {0, 512000, 600000};
+
 // What a program killed during a network game left on the disk: the kept
-// game of three moves, and the resume record of `side`.
+// game of three moves on a clock, and the resume record of `side`.
 void LeaveKilledGame(bool host, quint16 port) {
     TGame game;
     game.SetPlayComputer(false);
+    TTimeControl control;
+    QVERIFY(ReadTimeControlTag("600", control));
+    game.SetTimeControl(control);
     game.Play(1, 7);
     game.Play(2, 3);
     game.Play(1, 5);
+    TClockState clocks = game.ClockNow();
+    clocks.RemainingMs[1] = kKeptClockMs[1];
+    game.SetClockAfterLastMove(clocks);
     QString why;
+    QVERIFY(QDir().mkpath(QFileInfo(KeptGamePath()).absolutePath()));
     QVERIFY(WriteFileWhole(KeptGamePath(), KeptGameText(game, "2027.01.04"), why));
     TRemoteResume resume;
     resume.Host = host;
@@ -337,6 +349,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return joiner.NetPlay()->Playing(); }));
         QVERIFY(Told(host.form, QStringLiteral("Связь восстановлена: партия продолжается.")));
         QCOMPARE(joiner.MoveTop(), 4);
+        // The clocks as the host's kept game left them: the joiner's own,
+        // to move, has run a little since the host's start.
+        QCOMPARE(joiner.Driver().Clock().RemainingMs(1), kKeptClockMs[1]);
+        const int64_t toMove = joiner.Driver().Clock().RemainingMs(2);
+        QVERIFY2(toMove <= kKeptClockMs[2] && toMove > kKeptClockMs[2] - 60000,
+                 qPrintable(QString::number(toMove)));
         Click(UpperCell(joiner, 4));
         QVERIFY(QTest::qWaitFor([&] { return host.form.MoveTop() == 5; }));
         QCOMPARE(PositionOf(*joiner.Board), PositionOf(*host.form.Board));
