@@ -77,6 +77,7 @@ void TForm1::ShowMove(const TMoveRecord& move) {
 }
 
 void TForm1::FlagFell(int32_t flagged, int32_t result) {
+    netPlay_->FlagFell(flagged);  // the host's word ends a network game for both
     Board->Finished = true;
     PresentGame();
     if (closeConfirmed_) {

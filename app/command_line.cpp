@@ -19,8 +19,9 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
     "  --version         показать версию программы и выйти\n"
     "  --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,\n"
     "                    ru — русский; без него — язык, выбранный в меню «Язык»\n"
-    "  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);\n"
-    "                    окно покажет адрес и код для друга\n"
+    "  --host [PORT] [--code CODE]\n"
+    "                    создать игру по сети на порту PORT (по умолчанию 53891);\n"
+    "                    окно покажет адрес и код для друга (CODE, если задан)\n"
     "  --join HOST:PORT --code CODE\n"
     "                    присоединиться к игре по сети с кодом, который дал хозяин\n");
 
@@ -29,7 +30,8 @@ const char kUnknownLanguage[] = QT_TRANSLATE_NOOP(
 
 const char kBadNetGame[] = QT_TRANSLATE_NOOP(
     "CommandLine",
-    "talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет "
+    "talvoro: игра по сети: --host [PORT] [--code CODE] или --join HOST:PORT --code CODE; "
+    "--help расскажет "
     "больше.\n");
 
 const char kUnknownOption[] = QT_TRANSLATE_NOOP(
@@ -140,7 +142,8 @@ int PortOf(const std::string& text) {
 }
 
 // Whether the network game's arguments make sense: one of host and join,
-// a port in range, an address with a port and a code for a join.
+// a port in range, an address with a port and a code for a join; a host
+// may give the code too (he resumes a game with the code it began with).
 bool NetArgumentsFit(int argc, const char* const* argv) {
     const std::optional<std::string> host = OptionValue(argc, argv, "host", true);
     const std::optional<std::string> join = OptionValue(argc, argv, "join");
@@ -151,12 +154,13 @@ bool NetArgumentsFit(int argc, const char* const* argv) {
     if (host && join) {
         return false;
     }
+    const bool codeFits = code && !code->empty() && code->size() <= 40;
     if (host) {
-        return !code && (host->empty() || PortOf(*host) != 0);
+        return (!code || codeFits) && (host->empty() || PortOf(*host) != 0);
     }
     const size_t colon = join->rfind(':');
     return colon != std::string::npos && colon > 0 && colon + 1 < join->size() &&
-           PortOf(join->substr(colon + 1)) != 0 && code && !code->empty() && code->size() <= 40;
+           PortOf(join->substr(colon + 1)) != 0 && codeFits;
 }
 
 }  // namespace
@@ -171,6 +175,7 @@ std::optional<TNetStart> NetStartArgument(int argc, const char* const* argv) {
     if (host) {
         start.Host = true;
         start.Port = host->empty() ? 0 : PortOf(*host);
+        start.Code = OptionValue(argc, argv, "code").value_or(std::string());
         return start;
     }
     const size_t colon = join->rfind(':');

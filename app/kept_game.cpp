@@ -2,6 +2,7 @@
 #include "kept_game.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "kept_apart.h"
@@ -12,4 +13,9 @@ QString KeptGamePath() {
     }
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("kept-game.pgn"));
+}
+
+QString KeptNetGamePath() {
+    const QFileInfo kept(KeptGamePath());
+    return kept.dir().filePath(kept.completeBaseName() + QStringLiteral(".network"));
 }

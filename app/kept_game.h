@@ -5,3 +5,5 @@
 
 // The kept game's file in the user's data folder.
 QString KeptGamePath();
+// Beside it, what a network game kept there needs to be resumed.
+QString KeptNetGamePath();

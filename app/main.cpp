@@ -221,6 +221,8 @@ int main(int argc, char* argv[]) {
     form1.show();
     if (const std::optional<TNetStart> net = NetStartArgument(argc, argv)) {
         form1.NetPlay()->StartFromCommandLine(*net);
+    } else {
+        form1.NetPlay()->OfferResume();
     }
     instance.Serve(&form1);
     ClickWhenShown(form1);

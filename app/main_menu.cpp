@@ -99,6 +99,14 @@ void TForm1::BuildMenu() {
     AddComputersMenu(N1);
     netPlay_ = new TNetPlay(this, driver_, game_);
     netPlay_->AddMenu(N1);
+    // A network game ended by a word or the host's flag shows the same
+    // boxes, from the event loop rather than inside the socket's reading.
+    connect(
+        netPlay_, &TNetPlay::Ended, this,
+        [this](int result) { GameEnd(static_cast<uint8_t>(result)); }, Qt::QueuedConnection);
+    connect(
+        netPlay_, &TNetPlay::FlagEnded, this,
+        [this](int flagged, int result) { FlagFell(flagged, result); }, Qt::QueuedConnection);
     mnTables = N1->addAction(QString(), tables_, &TWindowTables::Offer);
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);

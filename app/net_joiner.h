@@ -29,6 +29,9 @@ public:
     void Stop();
     TNetLink* Link() const { return link_; }
     bool Retrying() const;
+    // Where it connects.
+    QString Address() const { return host_; }
+    quint16 Port() const { return port_; }
 
 signals:
     void Joined();

@@ -6,10 +6,14 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "language.h"
 #include "net_dialogs.h"
 #include "net_host.h"
 #include "net_joiner.h"
 #include "net_keyed_hash.h"
+#include "net_resume_file.h"
+#include "net_resume_offer.h"
+#include "peer_text.h"
 #include "rules_kind.h"
 #include "time_control_tag.h"
 
@@ -21,6 +25,11 @@ std::vector<int32_t> CellsOf(const TGame& game) {
         cells.push_back(move.StartNumber);
     }
     return cells;
+}
+
+// The name this side's player goes by for the friend: the account's.
+std::string LocalPlayerName() {
+    return qEnvironmentVariable("USER").left(static_cast<int>(kMaxNameChars)).toStdString();
 }
 
 }  // namespace
@@ -45,9 +54,11 @@ void TNetPlay::AddMenu(QMenu* game) {
     menu_->addSeparator();
     reconnect_ = menu_->addAction(QString(), this, &TNetPlay::Reconnect);
     disconnect_ = menu_->addAction(QString(), this, &TNetPlay::Disconnect);
+    // The code stays in sight while this side hosts: the friend may need it again.
+    codeShown_ = menu_->addAction(QString());
+    codeShown_->setEnabled(false);
     connect(menu_, &QMenu::aboutToShow, this, &TNetPlay::ShowMenuState);
     Retranslate();
-    ShowMenuState();
 }
 
 void TNetPlay::Retranslate() {
@@ -62,6 +73,7 @@ void TNetPlay::Retranslate() {
     chat_->setText(tr("Сообщение…"));
     reconnect_->setText(tr("Подключиться снова"));
     disconnect_->setText(tr("Отключиться"));
+    ShowMenuState();
 }
 
 void TNetPlay::ShowMenuState() {
@@ -73,6 +85,8 @@ void TNetPlay::ShowMenuState() {
     chat_->setEnabled(playing);
     reconnect_->setEnabled(joiner_ != nullptr && !playing && !joiner_->Retrying());
     disconnect_->setEnabled(Active());
+    codeShown_->setVisible(host_ != nullptr);
+    codeShown_->setText(tr("Код игры: %1, порт %2").arg(code_).arg(Port()));
 }
 
 TNetLink* TNetPlay::Link() const {
@@ -106,6 +120,7 @@ bool TNetPlay::HoldsMoves() const {
 void TNetPlay::MovesFiled() {
     if (TNetLink* link = Link()) {
         link->Game().MovesFiled();
+        ForgetWhenOver();
     }
 }
 
@@ -115,6 +130,7 @@ TNetConfig TNetPlay::Config(ENetRole role) const {
     config.Code = code_.toStdString();
     config.Hash = NetKeyedHash;
     config.Random = NetRandomBytes;
+    config.Name = LocalPlayerName();
     config.Setup.Rules = std::string(RulesName(game_.Rules()));
     config.Setup.TimeControl =
         game_.TimeControl().HasClock() ? TimeControlTag(game_.TimeControl()) : "-";
@@ -178,10 +194,125 @@ void TNetPlay::Disconnect() {
         return;
     }
     Stop();
+    ForgetResume();
     // Both rows are this board's people again; the game stays as it stands.
     driver_.SetSeat(1, std::make_unique<TPersonSeat>());
     driver_.SetSeat(2, std::make_unique<TPersonSeat>());
     Tell(tr("Вы отключились. Партия осталась на доске."));
+}
+
+// The kept network game waits for the peer: nobody moves in it meanwhile,
+// both rows are people's, and the clocks stand as the game was kept.
+void TNetPlay::HoldKeptGame() {
+    driver_.SetSeat(1, std::make_unique<TPersonSeat>());
+    driver_.SetSeat(2, std::make_unique<TPersonSeat>());
+    driver_.GoOn();
+}
+
+bool TNetPlay::KeptGameOpen() const {
+    return game_.Moves() > 0 && !game_.Finished();
+}
+
+void TNetPlay::OfferResume(std::function<void()> declined) {
+    const std::optional<TRemoteResume> kept = ReadKeptNetGame();
+    if (!kept || !KeptGameOpen() || Active()) {
+        if (!Active()) {
+            ForgetResume();
+        }
+        if (declined) {
+            declined();
+        }
+        return;
+    }
+    HoldKeptGame();
+    const QString name = kept->Friend.empty()
+                             ? tr("соперником")
+                             : QStringLiteral("«%1»").arg(QString::fromStdString(kept->Friend));
+    const QString where = kept->Host ? tr("Вы ждали его на порту %1.").arg(kept->Port)
+                                     : tr("Хозяин игры: %1, порт %2.")
+                                           .arg(QString::fromStdString(kept->Address))
+                                           .arg(kept->Port);
+    const QString text =
+        tr("Игра по сети с %1 не окончена, ход %2. %3\nПродолжить её? Введите код игры.")
+            .arg(name)
+            .arg(game_.Moves() + 1)
+            .arg(where);
+    resumeOffer_ = OpenResumeOffer(
+        window_, text, [this, resume = *kept, declined](std::optional<QString> code) {
+            if (!code) {
+                // The game stays on the board as any kept game does.
+                ForgetResume();
+                if (declined) {
+                    declined();
+                }
+                return;
+            }
+            if (!ResumeCodeFits(resume, code->toStdString(), NetKeyedHash)) {
+                Tell(tr("Код не подошёл."));
+                OfferResume(declined);
+                return;
+            }
+            Resume(resume, *code);
+        });
+}
+
+// The kept network game goes on: the host listens on its port again, the
+// joiner connects to the host; the kept moves go along for the peer to match.
+void TNetPlay::Resume(const TRemoteResume& resume, const QString& code) {
+    if (resume.Host) {
+        if (Host(resume.Side, static_cast<quint16>(resume.Port), code)) {
+            begun_ = true;
+            Tell(tr("Ждём соперника: партия продолжится, когда он подключится.\nПорт: %1\nКод: %2")
+                     .arg(Port())
+                     .arg(code_));
+        }
+        return;
+    }
+    Join(QString::fromStdString(resume.Address), static_cast<quint16>(resume.Port), code);
+    begun_ = true;
+}
+
+bool TNetPlay::SameKeptGame(const TNetStart& start, const TRemoteResume& kept) const {
+    const int port = start.Port != 0 ? start.Port : TNetHost::kDefaultPort;
+    return start.Host == kept.Host && port == kept.Port &&
+           (start.Host || start.Address == kept.Address);
+}
+
+void TNetPlay::KeepResume() {
+    const TNetLink* link = Link();
+    if (link == nullptr) {
+        return;
+    }
+    TRemoteResume resume;
+    resume.Host = host_ != nullptr;
+    if (joiner_ != nullptr) {
+        resume.Address = joiner_->Address().toStdString();
+        resume.Port = joiner_->Port();
+    } else {
+        resume.Port = Port();
+    }
+    resume.Side = link->Game().LocalSide();
+    resume.Friend = link->Game().Session().PeerName();
+    SetResumeCode(resume, code_.toStdString(), NetKeyedHash, NetRandomBytes);
+    KeepNetGame(resume);
+}
+
+void TNetPlay::ForgetResume() {
+    ForgetNetGame();
+}
+
+// Once the game is over, by the board, a word or a flag, there is nothing to resume.
+void TNetPlay::ForgetWhenOver() {
+    if (const TRemoteGame* remote = Remote(); remote != nullptr && remote->Session().Over()) {
+        ForgetResume();
+    }
+}
+
+void TNetPlay::FlagFell(int32_t flagged) {
+    if (TNetLink* link = Link()) {
+        link->Game().FlagFell(flagged);
+        ForgetWhenOver();
+    }
 }
 
 void TNetPlay::Reconnect() {
@@ -227,7 +358,9 @@ void TNetPlay::OfferDraw() {
 void TNetPlay::Resign() {
     TNetLink* link = Link();
     if (Playing() && link->Game().Resign()) {
+        ForgetResume();
         Tell(tr("Вы сдались."));
+        emit Ended(game_.Result());
     }
 }
 
@@ -252,6 +385,14 @@ void TNetPlay::CreateClick() {
 }
 
 void TNetPlay::StartFromCommandLine(const TNetStart& start) {
+    // The kept network game itself, with its code: resumed without asking.
+    const std::optional<TRemoteResume> kept = ReadKeptNetGame();
+    if (kept && SameKeptGame(start, *kept) && KeptGameOpen() && !start.Code.empty() &&
+        ResumeCodeFits(*kept, start.Code, NetKeyedHash)) {
+        HoldKeptGame();
+        Resume(*kept, QString::fromStdString(start.Code));
+        return;
+    }
     if (!start.Host) {
         Join(QString::fromStdString(start.Address), static_cast<quint16>(start.Port),
              QString::fromStdString(start.Code));
@@ -259,9 +400,17 @@ void TNetPlay::StartFromCommandLine(const TNetStart& start) {
     }
     const quint16 port =
         start.Port != 0 ? static_cast<quint16>(start.Port) : TNetHost::kDefaultPort;
-    if (Host(1, port)) {
-        AnnounceHost();
+    const QString code = QString::fromStdString(start.Code);
+    const auto hostAnew = [this, port, code] {
+        if (Host(1, port, code)) {
+            AnnounceHost();
+        }
+    };
+    if (kept && SameKeptGame(start, *kept) && KeptGameOpen()) {
+        OfferResume(hostAnew);  // the code is asked again
+        return;
     }
+    hostAnew();
 }
 
 // What the host gives his friend: where to connect, and the code.
@@ -336,6 +485,8 @@ void TNetPlay::RemoteEvent(const TNetEvent& event) {
         case ENetEventKind::Started:
             begun_ = true;
             ownAsk_ = false;
+            link->Game().SetLanguage(TranslatedSource);
+            KeepResume();
             Tell(event.Resumed ? tr("Связь восстановлена: партия продолжается.")
                                : (link->Game().LocalSide() == 1
                                       ? tr("Игра по сети началась. Вы играете нижним рядом.")
@@ -366,6 +517,7 @@ void TNetPlay::RemoteEvent(const TNetEvent& event) {
         case ENetEventKind::DrawAgreed:
             ownAsk_ = false;
             Tell(tr("Ничья по согласию."));
+            emit Ended(game_.Result());
             break;
         case ENetEventKind::DrawDeclined:
             ownAsk_ = false;
@@ -373,6 +525,19 @@ void TNetPlay::RemoteEvent(const TNetEvent& event) {
             break;
         case ENetEventKind::PeerResigned:
             Tell(tr("Соперник сдался. Вы победили."));
+            emit Ended(game_.Result());
+            break;
+        case ENetEventKind::PeerName:
+            KeepResume();
+            break;
+        case ENetEventKind::FlagFell:
+            emit FlagEnded(event.Player, game_.Result());
+            break;
+        case ENetEventKind::FlagClaimed:
+            // The host's clock agreed: the game ended here on the claim.
+            if (game_.LostOnTime() == event.Player) {
+                emit FlagEnded(event.Player, game_.Result());
+            }
             break;
         case ENetEventKind::Chat:
             Tell(tr("Соперник пишет: %1").arg(QString::fromStdString(event.Text)));
@@ -392,4 +557,5 @@ void TNetPlay::RemoteEvent(const TNetEvent& event) {
         default:
             break;
     }
+    ForgetWhenOver();
 }

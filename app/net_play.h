@@ -10,11 +10,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "command_line.h"
 #include "remote_game.h"
+#include "remote_resume.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 class TNetHost;
@@ -42,6 +45,13 @@ public:
     void StartFromCommandLine(const TNetStart& start);
     // The joiner tries again to reach the host.
     void Reconnect();
+    // At the start: a network game left unfinished when the program was
+    // closed or killed is offered to be resumed, its code asked again.
+    // `declined`, if any, runs when there is none to offer or the person
+    // says no.
+    void OfferResume(std::function<void()> declined = {});
+    // The driver's clock showed a flag: the host's word ends the game.
+    void FlagFell(int32_t flagged);
 
     // A network game is on: connected, or waiting for the joiner or a reconnection.
     bool Active() const { return host_ != nullptr || joiner_ != nullptr; }
@@ -64,10 +74,25 @@ public:
     // his answer, if any. For tests.
     const QStringList& Notices() const { return notices_; }
     QMessageBox* Question() const { return question_; }
+    QDialog* ResumeOffer() const { return resumeOffer_; }
     const TRemoteGame* Remote() const;
+
+signals:
+    // The game ended by a resignation or a draw agreed, `result` as the
+    // game's: for the window's result box.
+    void Ended(int result);
+    // The host's word: `flagged`'s time ran out, the game over with `result`.
+    void FlagEnded(int flagged, int result);
 
 private:
     void RemoteEvent(const TNetEvent& event) override;
+    void Resume(const TRemoteResume& resume, const QString& code);
+    bool SameKeptGame(const TNetStart& start, const TRemoteResume& kept) const;
+    bool KeptGameOpen() const;
+    void HoldKeptGame();
+    void KeepResume();
+    void ForgetResume();
+    void ForgetWhenOver();
     void Ask(const QString& text, std::function<void(bool)> answer);
     void Tell(const QString& text);
     TNetConfig Config(ENetRole role) const;
@@ -101,4 +126,6 @@ private:
     QAction* chat_ = nullptr;
     QAction* reconnect_ = nullptr;
     QAction* disconnect_ = nullptr;
+    QAction* codeShown_ = nullptr;
+    QPointer<QDialog> resumeOffer_;
 };

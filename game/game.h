@@ -110,6 +110,10 @@ public:
     // `flagged`'s time is up: the game is over with `result` (1 or 2 the
     // winner, 3 a draw), though the rules have not ended it.
     void EndOnTime(int32_t flagged, int32_t result);
+    // The players ended the game by their word, a resignation or a draw
+    // agreed: over with `result` (1 or 2 the winner, 3 a draw), though
+    // neither the rules nor a clock ended it.
+    void EndByWord(int32_t result) { EndOnTime(0, result); }
     // The player whose flag fell, 0 when none has.
     int32_t LostOnTime() const { return lostOnTime_; }
     // The result: by the rules, or on time; 0 while the game goes on.

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "fallen_flag.h"
 #include "rules_kind.h"
+#include "saved_game.h"
 #include "time_control_tag.h"
 
 namespace {
+
+// The time a claimed flag may still show on the host's clock: the joiner's
+// clock runs a line's way behind the host's.
+constexpr int64_t kFlagSlackMs = 2000;
+
+const TTextSource kResigned = TALVORO_TEXT("RemoteGame", "сдался игрок №%1");
+const TTextSource kDrawAgreed = TALVORO_TEXT("RemoteGame", "ничья по соглашению");
 
 // Whether the game's filed moves begin with the session's, cell for cell.
 bool SameOpening(const TGame& game, const TGameReplay& agreed) {
@@ -131,7 +140,61 @@ void TRemoteGame::AnswerDraw(bool accept) {
 }
 
 bool TRemoteGame::Resign() {
-    return Handle(session_.Resign());
+    if (!Handle(session_.Resign())) {
+        return false;
+    }
+    const int32_t local = LocalSide();
+    EndByWord(3 - local, TMessage(kResigned, {TMessage::Number(local)}));
+    return true;
+}
+
+// The game is over by the players' word: the result, and a comment after
+// it that says how, go into the record as a game ended on the board does.
+void TRemoteGame::EndByWord(int32_t result, const TMessage& how) {
+    if (game_.Finished()) {
+        return;
+    }
+    driver_.StopThinking();
+    TGameRecord record = RecordOf(game_, std::string());
+    const std::vector<TMoveRecord> moves = game_.FiledMoves();
+    const int32_t first = moves.empty() ? 1 : moves.front().Player;
+    TOpenedResult said;
+    said.Result = result == 3 ? "1/2-1/2" : (result == first ? "1-0" : "0-1");
+    said.Comment = how.Text(language_);
+    said.Moves = record.Moves;
+    // Before the end, which the window keeps at once.
+    game_.SetOpenedResult(std::move(said));
+    game_.EndByWord(result);
+    driver_.GoOn();
+}
+
+void TRemoteGame::FlagFell(int32_t flagged) {
+    if (Playing()) {
+        Handle(session_.ClaimFlag(flagged));
+    }
+}
+
+// The joiner says a flag fell: the host's own clock decides.
+void TRemoteGame::FlagClaimed(int32_t flagged) {
+    if (game_.LostOnTime() == flagged) {
+        Handle(session_.ClaimFlag(flagged));
+        return;
+    }
+    if (!game_.Finished() && driver_.Clock().RemainingMs(flagged) <= kFlagSlackMs) {
+        Handle(session_.ClaimFlag(flagged));
+        EndOnHostsFlag(flagged);
+    }
+}
+
+// The host's word: `flagged`'s time ran out, as at one screen.
+void TRemoteGame::EndOnHostsFlag(int32_t flagged) {
+    if (game_.Finished()) {
+        return;
+    }
+    driver_.StopThinking();
+    const int32_t result = FallenFlagResult(game_.Position(), flagged);
+    game_.EndOnTime(flagged, result);
+    driver_.GoOn();
 }
 
 bool TRemoteGame::Chat(std::string_view text) {
@@ -166,6 +229,18 @@ void TRemoteGame::HandleEvent(const TNetEvent& event) {
             break;
         case ENetEventKind::TakenBack:
             TakeBackTo(event.Moves);
+            break;
+        case ENetEventKind::PeerResigned:
+            EndByWord(LocalSide(), TMessage(kResigned, {TMessage::Number(3 - LocalSide())}));
+            break;
+        case ENetEventKind::DrawAgreed:
+            EndByWord(3, kDrawAgreed);
+            break;
+        case ENetEventKind::FlagFell:
+            EndOnHostsFlag(event.Player);
+            break;
+        case ENetEventKind::FlagClaimed:
+            FlagClaimed(event.Player);
             break;
         default:
             break;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game.h"
+#include "message_text.h"
 #include "net_session.h"
 #include "remote_seat.h"
 #include "turn_driver.h"
@@ -61,6 +62,13 @@ public:
     bool Resign();
     bool Chat(std::string_view text);
     void Leave();
+    // The driver's clock showed `flagged`'s flag: the host's word ends the
+    // game for both, the joiner's asks the host.
+    void FlagFell(int32_t flagged);
+
+    // The language of the comment a resignation or a draw agreed leaves
+    // after the game's result; the source language unless told.
+    void SetLanguage(TTranslation language) { language_ = std::move(language); }
 
     const TNetSession& Session() const { return session_; }
     bool Playing() const { return session_.Phase() == ENetPhase::Playing; }
@@ -80,6 +88,9 @@ private:
     void AdoptGame(const TNetGameSetup& setup);
     void TakeBackTo(int32_t moves);
     void TakePeersTime(const TNetEvent& event);
+    void EndByWord(int32_t result, const TMessage& how);
+    void FlagClaimed(int32_t flagged);
+    void EndOnHostsFlag(int32_t flagged);
 
     TTurnDriver& driver_;
     TGame& game_;
@@ -88,4 +99,5 @@ private:
     TRemoteListener* listener_;
     std::shared_ptr<TRemoteMoves> moves_ = std::make_shared<TRemoteMoves>();
     bool seated_ = false;
+    TTranslation language_ = SourceLanguage;
 };

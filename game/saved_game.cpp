@@ -135,6 +135,19 @@ void CutAtTheEnd(const TGame& game, TGameRecord& record, std::vector<TMoveRecord
     record.ResultComment.clear();
 }
 
+// A game the players ended by their word, a resignation or a draw
+// agreed, comes back over with its result and the comment that says how.
+void RestoreWordResult(const TGameRecord& record, int32_t first, TGame& game) {
+    const int32_t result = record.Result == "1/2-1/2" ? 3
+                           : record.Result == "1-0"   ? first
+                           : record.Result == "0-1"   ? OtherPlayer[first]
+                                                      : 0;
+    if (result != 0) {
+        game.EndByWord(result);
+        game.SetOpenedResult(TOpenedResult::Of(record));
+    }
+}
+
 }  // namespace
 
 TMessage PlayerName(const TGame& game, int32_t player) {
@@ -253,6 +266,8 @@ bool RestoreKeptGame(const std::string& text, TGame& game, TMessage& why) {
     if (lostOnTime == "1" || lostOnTime == "2") {
         const int32_t flagged = lostOnTime == "1" ? 1 : 2;
         game.EndOnTime(flagged, FallenFlagResult(game.Position(), flagged));
+    } else if (finished && replay.Result() == 0) {
+        RestoreWordResult(record, moves.front().Player, game);
     }
     game.RestoreStarted(started);
     game.SetPlayComputer(play == "computer");

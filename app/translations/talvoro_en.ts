@@ -128,8 +128,9 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
-  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
-                    окно покажет адрес и код для друга
+  --host [PORT] [--code CODE]
+                    создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга (CODE, если задан)
   --join HOST:PORT --code CODE
                     присоединиться к игре по сети с кодом, который дал хозяин
 </source>
@@ -143,8 +144,9 @@ with the game left the last time.
   --version         show the program&apos;s version and exit
   --lang kk|en|ru   the window&apos;s language for this run: kk — қазақша, en — English,
                     ru — русский; without it, the one chosen in the menu &quot;Language&quot;
-  --host [PORT]     host a network game on port PORT (53891 by default);
-                    the window shows the address and the code for your friend
+  --host [PORT] [--code CODE]
+                    host a network game on port PORT (53891 by default);
+                    the window shows the address and the code (CODE, if given) for your friend
   --join HOST:PORT --code CODE
                     join a network game with the code the host gave
 </translation>
@@ -156,9 +158,9 @@ with the game left the last time.
 </translation>
     </message>
     <message>
-        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+        <source>talvoro: игра по сети: --host [PORT] [--code CODE] или --join HOST:PORT --code CODE; --help расскажет больше.
 </source>
-        <translation>talvoro: a network game: --host [PORT] or --join HOST:PORT --code CODE; --help tells more.
+        <translation>talvoro: a network game: --host [PORT] [--code CODE] or --join HOST:PORT --code CODE; --help tells more.
 </translation>
     </message>
     <message>
@@ -1117,6 +1119,36 @@ In the file play goes on, and its moves are shown as they were written.</transla
 <context>
     <name>TNetPlay</name>
     <message>
+        <source>соперником</source>
+        <translation>your opponent</translation>
+    </message>
+    <message>
+        <source>Вы ждали его на порту %1.</source>
+        <translation>You were waiting for him on port %1.</translation>
+    </message>
+    <message>
+        <source>Хозяин игры: %1, порт %2.</source>
+        <translation>The host: %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Игра по сети с %1 не окончена, ход %2. %3
+Продолжить её? Введите код игры.</source>
+        <translation>The network game with %1 is not over, move %2. %3
+Go on with it? Enter the game's code.</translation>
+    </message>
+    <message>
+        <source>Ждём соперника: партия продолжится, когда он подключится.
+Порт: %1
+Код: %2</source>
+        <translation>Waiting for the opponent: the game goes on once he connects.
+Port: %1
+Code: %2</translation>
+    </message>
+    <message>
+        <source>Код игры: %1, порт %2</source>
+        <translation>Game code: %1, port %2</translation>
+    </message>
+    <message>
         <source>Игра по сети</source>
         <translation>Network game</translation>
     </message>
@@ -1285,6 +1317,28 @@ Code: %3</translation>
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Your opponent has left the game.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteGame</name>
+    <message>
+        <source>сдался игрок №%1</source>
+        <translation>player %1 resigned</translation>
+    </message>
+    <message>
+        <source>ничья по соглашению</source>
+        <translation>draw by agreement</translation>
+    </message>
+</context>
+<context>
+    <name>NetResume</name>
+    <message>
+        <source>Игра по сети</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Код игры</source>
+        <translation>Game code</translation>
     </message>
 </context>
 </TS>

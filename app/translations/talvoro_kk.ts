@@ -128,8 +128,9 @@ Talvoro — игра для двоих: два ряда по девять лун
   --version         показать версию программы и выйти
   --lang kk|en|ru   язык окна на этот запуск: kk — қазақша, en — English,
                     ru — русский; без него — язык, выбранный в меню «Язык»
-  --host [PORT]     создать игру по сети на порту PORT (по умолчанию 53891);
-                    окно покажет адрес и код для друга
+  --host [PORT] [--code CODE]
+                    создать игру по сети на порту PORT (по умолчанию 53891);
+                    окно покажет адрес и код для друга (CODE, если задан)
   --join HOST:PORT --code CODE
                     присоединиться к игре по сети с кодом, который дал хозяин
 </source>
@@ -143,8 +144,9 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
   --version         бағдарлама нұсқасын көрсетіп, шығу
   --lang kk|en|ru   осы жолғы терезе тілі: kk — қазақша, en — English,
                     ru — русский; онсыз — «Тіл» мәзірінде таңдалған тіл
-  --host [PORT]     PORT портында желі арқылы ойын құру (әдепкі 53891);
-                    терезе досыңызға мекенжай мен кодты көрсетеді
+  --host [PORT] [--code CODE]
+                    PORT портында желі арқылы ойын құру (әдепкі 53891);
+                    терезе досыңызға мекенжай мен кодты көрсетеді (CODE, берілсе)
   --join HOST:PORT --code CODE
                     ойын иесі берген кодпен желі арқылы ойынға қосылу
 </translation>
@@ -156,9 +158,9 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 </translation>
     </message>
     <message>
-        <source>talvoro: игра по сети: --host [PORT] или --join HOST:PORT --code CODE; --help расскажет больше.
+        <source>talvoro: игра по сети: --host [PORT] [--code CODE] или --join HOST:PORT --code CODE; --help расскажет больше.
 </source>
-        <translation>talvoro: желі арқылы ойын: --host [PORT] немесе --join HOST:PORT --code CODE; --help көбірек айтады.
+        <translation>talvoro: желі арқылы ойын: --host [PORT] [--code CODE] немесе --join HOST:PORT --code CODE; --help көбірек айтады.
 </translation>
     </message>
     <message>
@@ -1117,6 +1119,36 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TNetPlay</name>
     <message>
+        <source>соперником</source>
+        <translation>қарсыласыңызбен</translation>
+    </message>
+    <message>
+        <source>Вы ждали его на порту %1.</source>
+        <translation>Сіз оны %1 портында күттіңіз.</translation>
+    </message>
+    <message>
+        <source>Хозяин игры: %1, порт %2.</source>
+        <translation>Ойын иесі: %1, порт %2.</translation>
+    </message>
+    <message>
+        <source>Игра по сети с %1 не окончена, ход %2. %3
+Продолжить её? Введите код игры.</source>
+        <translation>%1 желі арқылы ойын аяқталмаған, %2-жүріс. %3
+Жалғастырасыз ба? Ойын кодын енгізіңіз.</translation>
+    </message>
+    <message>
+        <source>Ждём соперника: партия продолжится, когда он подключится.
+Порт: %1
+Код: %2</source>
+        <translation>Қарсыласты күтеміз: ол қосылғанда ойын жалғасады.
+Порт: %1
+Код: %2</translation>
+    </message>
+    <message>
+        <source>Код игры: %1, порт %2</source>
+        <translation>Ойын коды: %1, порт %2</translation>
+    </message>
+    <message>
         <source>Игра по сети</source>
         <translation>Желі арқылы ойын</translation>
     </message>
@@ -1285,6 +1317,28 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Қарсылас ойыннан шықты.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteGame</name>
+    <message>
+        <source>сдался игрок №%1</source>
+        <translation>№%1 ойыншы берілді</translation>
+    </message>
+    <message>
+        <source>ничья по соглашению</source>
+        <translation>келісім бойынша тең</translation>
+    </message>
+</context>
+<context>
+    <name>NetResume</name>
+    <message>
+        <source>Игра по сети</source>
+        <translation>Желі арқылы ойын</translation>
+    </message>
+    <message>
+        <source>Код игры</source>
+        <translation>Ойын коды</translation>
     </message>
 </context>
 </TS>

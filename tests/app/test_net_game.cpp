@@ -2,13 +2,26 @@
 // shown on both boards, each person's clicks only for his own row, a
 // take-back asked and declined or agreed, a connection dropped and the
 // game resumed, and strangers that connect to the host with garbage, a
-// wrong code or nothing at all.
+// wrong code or nothing at all; a game left by a killed program offered
+// again at the next start, and a word that ends the game in its result.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
 #include "app_test_support.h"
 #include "delay.h"
+#include "kept_game.h"
+#include "net_keyed_hash.h"
 #include "net_play.h"
+#include "net_resume_file.h"
+#include "private_home.h"
+#include "safe_file.h"
+#include "saved_game.h"
+#include "time_control_tag.h"
 
 namespace {
 
@@ -60,6 +73,68 @@ bool Told(const TForm1& form, const QString& text) {
     return QTest::qWaitFor([&] { return form.NetPlay()->Notices().contains(text); });
 }
 
+// A port nobody listens on now.
+quint16 FreePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The clocks the killed program's game stood at, ten minutes each at the
+// start: player 1 used 88 s, player 2 none yet.
+constexpr int64_t kKeptClockMs[3] = {0, 512000, 600000};
+
+// What a program killed during a network game left on the disk: the kept
+// game of three moves on a clock, and the resume record of `side`.
+void LeaveKilledGame(bool host, quint16 port) {
+    TGame game;
+    game.SetPlayComputer(false);
+    TTimeControl control;
+    QVERIFY(ReadTimeControlTag("600", control));
+    game.SetTimeControl(control);
+    game.Play(1, 7);
+    game.Play(2, 3);
+    game.Play(1, 5);
+    TClockState clocks = game.ClockNow();
+    clocks.RemainingMs[1] = kKeptClockMs[1];
+    game.SetClockAfterLastMove(clocks);
+    QString why;
+    QVERIFY(QDir().mkpath(QFileInfo(KeptGamePath()).absolutePath()));
+    QVERIFY(WriteFileWhole(KeptGamePath(), KeptGameText(game, "2027.01.04"), why));
+    TRemoteResume resume;
+    resume.Host = host;
+    resume.Address = host ? "" : "127.0.0.1";
+    resume.Port = port;
+    resume.Side = host ? 1 : 2;
+    resume.Friend = "Аскар";
+    SetResumeCode(resume, kCode.toStdString(), NetKeyedHash, NetRandomBytes);
+    KeepNetGame(resume);
+}
+
+// The program's start: the kept game restored, then the network game's turn.
+struct TStartedForm {
+    TStartedForm() {
+        form.show();
+        form.RestoreSession();
+    }
+    // Gives the offer `code` (empty: declines it).
+    bool AnswerOffer(const QString& code) {
+        if (!QTest::qWaitFor([this] { return form.NetPlay()->ResumeOffer() != nullptr; })) {
+            return false;
+        }
+        QDialog* offer = form.NetPlay()->ResumeOffer();
+        auto* buttons = offer->findChild<QDialogButtonBox*>();
+        if (code.isEmpty()) {
+            QTest::mouseClick(buttons->button(QDialogButtonBox::No), Qt::LeftButton);
+        } else {
+            QTest::keyClicks(offer->findChild<QLineEdit*>(QStringLiteral("code")), code);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Yes), Qt::LeftButton);
+        }
+        return QTest::qWaitFor([this, offer] { return form.NetPlay()->ResumeOffer() != offer; });
+    }
+    TForm1 form;
+};
+
 // A stranger's raw connection to the host.
 struct TStranger {
     explicit TStranger(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
@@ -77,7 +152,11 @@ class NetGameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { SetDelayScale(0); }
+    void initTestCase() { QVERIFY(UsePrivateHome(home_)); }
+    void init() {
+        SetDelayScale(0);
+        ForgetNetGame();
+    }
 
     void theCommandLineAsksForANetworkGame_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -101,6 +180,10 @@ private slots:
         QTest::newRow("both") << QStringList{"--host", "--join", "h:1", "--code", "1"} << true
                               << "";
         QTest::newRow("a code alone") << QStringList{"--code", "1"} << true << "";
+        QTest::newRow("host with the code of his game")
+            << QStringList{"--host", "6002", "--code", "77"} << false << "host 6002 77";
+        QTest::newRow("host with an empty code")
+            << QStringList{"--host", "6002", "--code", ""} << true << "";
     }
 
     void theCommandLineAsksForANetworkGame() {
@@ -126,11 +209,16 @@ private slots:
         const std::optional<TNetStart> start = NetStartArgument(argc, argv.data());
         QString said;
         if (start) {
-            said = start->Host ? QStringLiteral("host %1").arg(start->Port)
-                               : QStringLiteral("join %1 %2 %3")
-                                     .arg(QString::fromStdString(start->Address))
-                                     .arg(start->Port)
-                                     .arg(QString::fromStdString(start->Code));
+            said = start->Host
+                       ? QStringLiteral("host %1%2")
+                             .arg(start->Port)
+                             .arg(start->Code.empty()
+                                      ? QString()
+                                      : QStringLiteral(" ") + QString::fromStdString(start->Code))
+                       : QStringLiteral("join %1 %2 %3")
+                             .arg(QString::fromStdString(start->Address))
+                             .arg(start->Port)
+                             .arg(QString::fromStdString(start->Code));
         }
         QCOMPARE(said, asked);
     }
@@ -231,6 +319,108 @@ private slots:
         QVERIFY(windows.SameGame());
         QVERIFY(windows.BothPlaying());
     }
+
+    void aGameLeftUnfinishedIsOfferedAgainAtTheStart() {
+        const quint16 port = FreePort();
+        LeaveKilledGame(true, port);
+        QFile record(KeptNetGamePath());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(!record.readAll().contains(kCode.toUtf8()));  // the code is not kept
+
+        TStartedForm host;
+        host.form.NetPlay()->OfferResume();
+        QVERIFY(QTest::qWaitFor([&] { return host.form.NetPlay()->ResumeOffer() != nullptr; }));
+        const QString asked = host.form.NetPlay()->ResumeOffer()->findChild<QLabel*>()->text();
+        QVERIFY2(
+            asked.contains(QStringLiteral("«Аскар»")) && asked.contains(QStringLiteral("ход 4")),
+            qPrintable(asked));
+        // A wrong code is told and asked again; the right one hosts the game again.
+        QVERIFY(host.AnswerOffer(QStringLiteral("000000")));
+        QVERIFY(Told(host.form, QStringLiteral("Код не подошёл.")));
+        QVERIFY(!host.form.NetPlay()->Active());
+        QVERIFY(host.AnswerOffer(kCode));
+        QVERIFY(host.form.NetPlay()->Active());
+        QCOMPARE(host.form.NetPlay()->Port(), port);
+
+        // The friend, still waiting, comes back to the game where it stood.
+        TForm1 joiner;
+        joiner.show();
+        joiner.NetPlay()->Join(QStringLiteral("127.0.0.1"), port, kCode);
+        QVERIFY(QTest::qWaitFor([&] { return joiner.NetPlay()->Playing(); }));
+        QVERIFY(Told(host.form, QStringLiteral("Связь восстановлена: партия продолжается.")));
+        QCOMPARE(joiner.MoveTop(), 4);
+        // The clocks as the host's kept game left them: the joiner's own,
+        // to move, has run a little since the host's start.
+        QCOMPARE(joiner.Driver().Clock().RemainingMs(1), kKeptClockMs[1]);
+        const int64_t toMove = joiner.Driver().Clock().RemainingMs(2);
+        QVERIFY2(toMove <= kKeptClockMs[2] && toMove > kKeptClockMs[2] - 60000,
+                 qPrintable(QString::number(toMove)));
+        Click(UpperCell(joiner, 4));
+        QVERIFY(QTest::qWaitFor([&] { return host.form.MoveTop() == 5; }));
+        QCOMPARE(PositionOf(*joiner.Board), PositionOf(*host.form.Board));
+    }
+
+    void aDeclinedOfferLeavesTheKeptGameOnTheBoard() {
+        LeaveKilledGame(false, FreePort());
+        TStartedForm joiner;
+        joiner.form.NetPlay()->OfferResume();
+        QVERIFY(joiner.AnswerOffer(QString()));
+        QVERIFY(!joiner.form.NetPlay()->Active());
+        QVERIFY(!QFile::exists(KeptNetGamePath()));
+        QCOMPARE(joiner.form.MoveTop(), 4);
+        // Both rows are this board's people: the upper row's move is a click.
+        Click(UpperCell(joiner.form, 4));
+        QCOMPARE(joiner.form.MoveTop(), 5);
+    }
+
+    void theCommandLineOfTheSameGameResumesItWithoutAsking_data() {
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("host, the game's code") << true << kCode << false;
+        QTest::newRow("host, another code") << true << QStringLiteral("111111") << true;
+        QTest::newRow("host, no code") << true << QString() << true;
+        QTest::newRow("joiner, the game's code") << false << kCode << false;
+    }
+
+    void theCommandLineOfTheSameGameResumesItWithoutAsking() {
+        QFETCH(bool, host);
+        QFETCH(QString, code);
+        QFETCH(bool, asked);
+        const quint16 port = FreePort();
+        LeaveKilledGame(host, port);
+        TStartedForm started;
+        TNetStart start;
+        start.Host = host;
+        start.Port = port;
+        start.Address = "127.0.0.1";
+        start.Code = code.toStdString();
+        started.form.NetPlay()->StartFromCommandLine(start);
+        QCOMPARE(started.form.NetPlay()->ResumeOffer() != nullptr, asked);
+        QCOMPARE(started.form.NetPlay()->Active(), !asked);
+        QCOMPARE(started.form.MoveTop(), 4);
+        if (asked) {
+            QVERIFY(started.AnswerOffer(QString()));
+        }
+    }
+
+    void aResignationEndsTheGameInItsResultOnBothBoards() {
+        BoxAnswerer boxes(QStringLiteral("OK"));
+        TNetWindows windows;
+        QVERIFY(windows.Connect());
+        QVERIFY(windows.Play(windows.host, 1, 7));
+        QVERIFY(QFile::exists(KeptNetGamePath()));
+        windows.joiner.NetPlay()->Resign();
+        QVERIFY(QTest::qWaitFor([&] { return boxes.texts.size() >= 2; }));
+        QCOMPARE(boxes.texts, (QStringList{QStringLiteral("Победил игрок №1"),
+                                           QStringLiteral("Победил игрок №1")}));
+        QVERIFY(windows.host.Board->Finished);
+        QVERIFY(windows.joiner.Board->Finished);
+        QVERIFY(!QFile::exists(KeptNetGamePath()));  // nothing to resume
+    }
+
+private:
+    QTemporaryDir home_;
 };
 
 QTEST_MAIN(NetGameTest)

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "game.h"
+#include "game_record.h"
 #include "remote_game.h"
+#include "saved_game.h"
 #include "session_pair.h"
 #include "time_control_tag.h"
 #include "turn_driver.h"
@@ -39,6 +41,12 @@ public:
     void MoveRefused(int32_t, int32_t) override {}
     void ThinkingChanged() override {}
     void RemoteEvent(const TNetEvent& event) override { events.push_back(event); }
+    // As the window does: the driver's flag goes to the network game.
+    void FlagFell(int32_t flagged, int32_t) override {
+        if (remote != nullptr) {
+            remote->FlagFell(flagged);
+        }
+    }
 
     // The last event of `kind`, null when none came.
     const TNetEvent* Last(ENetEventKind kind) const {
@@ -315,3 +323,123 @@ TEST(RemoteGame, ChatAndTheEndOfTheConnectionAreTold) {
 }
 
 }  // namespace
+
+// Connects `pair` for a game under `control` and plays `cells` by turns.
+void PlayOnAClock(TRemotePair& pair, const char* control, const std::vector<int32_t>& cells) {
+    TNetGameSetup setup;
+    setup.TimeControl = control;
+    pair.Connect(setup);
+    for (const int32_t cell : cells) {
+        pair.Click(pair.ToMove(), cell);
+    }
+}
+
+// The game's result and the comment after it, as the record says them.
+struct TSaidResult {
+    std::string Result;
+    std::string Comment;
+    bool operator==(const TSaidResult& other) const {
+        return Result == other.Result && Comment == other.Comment;
+    }
+};
+
+TSaidResult SaidResult(const TGame& game) {
+    const TGameRecord record = RecordOf(game, "2027.01.04");
+    return {record.Result, record.ResultComment};
+}
+
+std::ostream& operator<<(std::ostream& out, const TSaidResult& said) {
+    return out << said.Result << " {" << said.Comment << "}";
+}
+
+TEST(RemoteGame, AWordThatEndsTheGameIsItsResultOnBothSidesKeptAndSaved) {
+    struct TCase {
+        const char* name;
+        bool hostResigns;
+        bool joinerResigns;
+        TSaidResult said;  // the host plays the lower row, player 1, who moved first
+    };
+    const TCase cases[] = {
+        {"the joiner resigns", false, true, {"1-0", "сдался игрок №2"}},
+        {"the host resigns", true, false, {"0-1", "сдался игрок №1"}},
+        {"a draw agreed", false, false, {"1/2-1/2", "ничья по соглашению"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRemotePair pair;
+        PlayOnAClock(pair, "300", {7, 3, 5});
+        if (c.hostResigns || c.joinerResigns) {
+            ASSERT_TRUE((c.hostResigns ? pair.host : pair.joiner).remote->Resign());
+        } else {
+            ASSERT_TRUE(pair.joiner.remote->OfferDraw());
+            pair.Pump();
+            pair.host.remote->AnswerDraw(true);
+        }
+        pair.Pump();
+        for (TRemoteSide* side : {&pair.host, &pair.joiner}) {
+            EXPECT_TRUE(side->game.Finished());
+            EXPECT_EQ(side->game.LostOnTime(), 0);
+            EXPECT_EQ(SaidResult(side->game), c.said);
+            // Nobody moves in a game that is over.
+            EXPECT_NE(pair.Click(*side, 2), EPersonMove::Played);
+        }
+        // The kept game comes back over, with its result and comment.
+        TGame restored;
+        TMessage why;
+        ASSERT_TRUE(RestoreKeptGame(KeptGameText(pair.joiner.game, "2027.01.04"), restored, why));
+        EXPECT_TRUE(restored.Finished());
+        EXPECT_EQ(restored.Result(), pair.joiner.game.Result());
+        EXPECT_EQ(SaidResult(restored), c.said);
+        // A saved file read by our own reader says the same.
+        std::vector<TGameRecord> read;
+        TRecordError error;
+        ASSERT_TRUE(ReadGameRecords(WriteGameRecords({RecordOf(pair.host.game, "2027.01.04")}),
+                                    read, error));
+        TGame opened;
+        ASSERT_TRUE(LoadRecord(read.front(), opened, why));
+        EXPECT_EQ(SaidResult(opened), c.said);
+    }
+}
+
+TEST(RemoteGame, TheHostsClockDecidesAFlagForBoth) {
+    struct TCase {
+        const char* name;
+        bool joinerSeesItFirst;  // the joiner's clock shows the flag and claims it
+        bool timeRunsOut;        // false: a claim that the host's clock denies
+    };
+    const TCase cases[] = {
+        {"the host's clock", false, true},
+        {"the joiner's claim, the host's clock agreeing", true, true},
+        {"the joiner's claim, the host's clock denying", true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRemotePair pair;
+        PlayOnAClock(pair, "60", {7, 3});
+        // Player 1, the host, is to move and thinks too long.
+        if (c.timeRunsOut) {
+            pair.time.now += 61000;
+        }
+        if (c.joinerSeesItFirst) {
+            if (c.timeRunsOut) {
+                pair.joiner.driver.CheckClock();
+            } else {
+                pair.joiner.remote->FlagFell(1);
+            }
+        } else {
+            pair.host.driver.CheckClock();
+        }
+        pair.Pump();
+        if (!c.timeRunsOut) {
+            EXPECT_FALSE(pair.host.game.Finished());
+            EXPECT_EQ(pair.Click(pair.host, 5), EPersonMove::Played);
+            continue;
+        }
+        for (TRemoteSide* side : {&pair.host, &pair.joiner}) {
+            EXPECT_TRUE(side->game.Finished());
+            EXPECT_EQ(side->game.LostOnTime(), 1);
+            EXPECT_EQ(side->game.Result(), 2);
+        }
+        EXPECT_TRUE(pair.joiner.listener.Saw(ENetEventKind::FlagFell) || c.joinerSeesItFirst);
+    }
+}

@@ -1,0 +1,161 @@
+#include "remote_resume.h"
+
+#include <map>
+
+#include "peer_text.h"
+
+namespace {
+
+constexpr char kResumeHeader[] = "talvoro-network-game 1";
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHexChars = 64;  // the check's length at most: a SHA-256 in hex
+
+bool IsHex(std::string_view text, size_t most) {
+    if (text.empty() || text.size() > most || text.size() % 2 != 0) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A host name or an address, as a person types it: letters, digits, dots,
+// dashes and the colons of IPv6, nothing that a resolver would take as more.
+bool IsAddress(std::string_view text) {
+    if (text.empty() || text.size() > kMaxResumeAddressChars) {
+        return false;
+    }
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A decimal number in [low, high], digits only.
+std::optional<int32_t> NumberIn(std::string_view text, int32_t low, int32_t high) {
+    if (text.empty() || text.size() > 5) {
+        return std::nullopt;
+    }
+    int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "key value" lines after the header; nothing when a line has no key or a
+// key comes twice.
+std::optional<std::map<std::string, std::string>> ResumeFields(std::string_view text) {
+    std::map<std::string, std::string> fields;
+    bool header = true;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (header) {
+            if (line != kResumeHeader) {
+                return std::nullopt;
+            }
+            header = false;
+            continue;
+        }
+        const size_t space = line.find(' ');
+        if (space == 0 || space == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (!fields.emplace(std::string(line.substr(0, space)), std::string(line.substr(space + 1)))
+                 .second) {
+            return std::nullopt;
+        }
+    }
+    if (header) {
+        return std::nullopt;
+    }
+    return fields;
+}
+
+}  // namespace
+
+void SetResumeCode(TRemoteResume& resume, std::string_view code, const TKeyedHash& hash,
+                   const TRandomBytes& random) {
+    resume.Salt = HexOf(random(kSaltBytes));
+    resume.CodeCheck = HexOf(hash(code, resume.Salt));
+}
+
+bool ResumeCodeFits(const TRemoteResume& resume, std::string_view code, const TKeyedHash& hash) {
+    return !resume.CodeCheck.empty() &&
+           SameAnswer(HexOf(hash(code, resume.Salt)), resume.CodeCheck);
+}
+
+std::string RemoteResumeText(const TRemoteResume& resume) {
+    std::string text = std::string(kResumeHeader) + "\n";
+    text += std::string("role ") + (resume.Host ? "host" : "joiner") + "\n";
+    if (!resume.Host) {
+        text += "address " + resume.Address + "\n";
+    }
+    text += "port " + std::to_string(resume.Port) + "\n";
+    text += "side " + std::to_string(resume.Side) + "\n";
+    text += "friend " + resume.Friend + "\n";
+    text += "check " + resume.Salt + " " + resume.CodeCheck + "\n";
+    return text;
+}
+
+std::optional<TRemoteResume> ReadRemoteResume(std::string_view text) {
+    if (text.size() > kMaxResumeBytes) {
+        return std::nullopt;
+    }
+    const std::optional<std::map<std::string, std::string>> read = ResumeFields(text);
+    if (!read) {
+        return std::nullopt;
+    }
+    const std::map<std::string, std::string>& fields = *read;
+    const auto field = [&fields](const char* key) {
+        const auto found = fields.find(key);
+        return found != fields.end() ? found->second : std::string();
+    };
+    TRemoteResume resume;
+    const std::string role = field("role");
+    const std::optional<int32_t> port = NumberIn(field("port"), 1, 65535);
+    const std::optional<int32_t> side = NumberIn(field("side"), 1, 2);
+    const std::string check = field("check");
+    const size_t space = check.find(' ');
+    if ((role != "host" && role != "joiner") || !port || !side || space == std::string::npos ||
+        fields.count("friend") == 0) {
+        return std::nullopt;
+    }
+    resume.Host = role == "host";
+    resume.Port = *port;
+    resume.Side = *side;
+    resume.Salt = check.substr(0, space);
+    resume.CodeCheck = check.substr(space + 1);
+    if (!IsHex(resume.Salt, kHexChars) || !IsHex(resume.CodeCheck, kHexChars)) {
+        return std::nullopt;
+    }
+    if (!resume.Host) {
+        resume.Address = field("address");
+        if (!IsAddress(resume.Address)) {
+            return std::nullopt;
+        }
+    } else if (fields.count("address") != 0) {
+        return std::nullopt;
+    }
+    resume.Friend = PeerPlainText(field("friend"), kMaxNameChars);
+    const size_t known = 5 + (resume.Host ? 0 : 1);
+    if (fields.size() != known) {
+        return std::nullopt;  // a key of another kind
+    }
+    return resume;
+}
