@@ -25,11 +25,11 @@ struct TTableSize {
 };
 constexpr TTableSize kSizes[] = {
     {7, QT_TRANSLATE_NOOP("TWindowTables", "0,3 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "1 ГБ"),
-     3},
+     2},
     {8, QT_TRANSLATE_NOOP("TWindowTables", "1 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "3,2 ГБ"),
-     10},
+     7},
     {9, QT_TRANSLATE_NOOP("TWindowTables", "3,2 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "9 ГБ"),
-     30},
+     25},
 };
 
 constexpr int kProgressSteps = 1000;

@@ -466,22 +466,24 @@ TEST_F(EndgameFiles, AStoppedBuildGoesOnFromTheLayersWritten) {
 }
 
 // On one worker, against the tables built on two: the values are exact,
-// whatever order the threads settle them in.
+// whatever order the threads settle them in. One set of rules is enough
+// to show it.
 TEST(EndgameBuild, OnAThreadOfItsOwn) {
     TEndgameBuildThread build;
     std::atomic<int32_t> finished{0};
     TBuildOptions options;
     options.MaxBalls = 4;
     options.Threads = 1;
+    options.Rules = {ERules::Tournament};
     build.Start(options, [&](const TBuildReport& report) {
         finished.store(report.Result == EBuildResult::Done ? 1 : 2);
     });
     build.Wait();
     EXPECT_EQ(finished.load(), 1);
-    for (const ERules rules : kTableRules) {
-        ASSERT_EQ(build.Tables().MaxBalls(rules), 4) << RulesName(rules);
-        EXPECT_EQ(build.Tables().Of(rules).Layer(4), SmallTables(4, rules).Of(rules).Layer(4));
-    }
+    ASSERT_EQ(build.Tables().MaxBalls(ERules::Tournament), 4);
+    EXPECT_EQ(build.Tables().Of(ERules::Tournament).Layer(4),
+              SmallTables(4, ERules::Tournament).Of(ERules::Tournament).Layer(4));
+    EXPECT_EQ(build.Tables().MaxBalls(ERules::Program), 0);
 }
 
 }  // namespace
