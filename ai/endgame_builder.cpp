@@ -282,10 +282,6 @@ bool TLayerSolver::Solve(std::vector<uint8_t>& values) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // One rules' layers, `before` of the whole build's `total` values done.
 void BuildRulesLayers(const TBuildOptions& options, ERules rules, double total, double& before,
                       TEndgameLayers& layers, TBuildReport& report) {

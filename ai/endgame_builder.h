@@ -12,9 +12,9 @@
 // forced win never needs one (the half-moves to the end fall at each move).
 //
 // Each set of rules asked is built in turn, its layers from its own
-// smaller ones. The builder runs on as many threads as asked, reports its progress and
-// stops soon after the stop flag is set; the layer then under way is lost,
-// the ones written stay, and the next build goes on from them.
+// smaller ones. The builder runs on as many threads as asked, reports its
+// progress and stops soon after the stop flag is set; the layer then under
+// way is lost, the ones written stay, and the next build goes on from them.
 #pragma once
 
 #include <atomic>

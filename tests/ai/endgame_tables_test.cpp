@@ -117,17 +117,23 @@ TEST(EndgameIndex, TuzPairsAreNumberedOnceEach) {
     EXPECT_EQ(TuzPairIndex(9, 0), -1);
 }
 
+// By both rules: the tournament rules' end asks the side to move, which
+// the mirror swaps with the rows.
 TEST(EndgameIndex, AMirroredPositionIsTheSameForItsMover) {
-    std::mt19937 random(7);
-    for (int32_t i = 0; i < 200; ++i) {
-        TGameState state = RandomPosition(4, random);
-        TGameState mirror = FromPlayerOne(state);
-        if (state.ToMove == 1) {
-            mirror.ToMove = 2;
-            mirror = FromPlayerOne(mirror);
-            mirror.ToMove = 2;
+    for (const ERules rules : kTableRules) {
+        const TEndgameTables& tables = SmallTables(4, rules);
+        std::mt19937 random(7);
+        for (int32_t i = 0; i < 200; ++i) {
+            TGameState state = RandomPosition(4, random, rules);
+            TGameState mirror = FromPlayerOne(state);
+            if (state.ToMove == 1) {
+                mirror.ToMove = 2;
+                mirror = FromPlayerOne(mirror);
+                mirror.ToMove = 2;
+            }
+            ASSERT_TRUE(tables.ValueOf(state).has_value()) << RulesName(rules);
+            ASSERT_EQ(tables.ValueOf(state), tables.ValueOf(mirror)) << RulesName(rules);
         }
-        ASSERT_EQ(SmallTables(4).ValueOf(state), SmallTables(4).ValueOf(mirror));
     }
 }
 
