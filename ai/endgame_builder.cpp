@@ -16,7 +16,7 @@ constexpr uint64_t kBoardsPerChunk = 4096;
 // One layer's analysis.
 class TLayerSolver {
 public:
-    TLayerSolver(const TEndgameTables& lower, int32_t balls, const TBuildOptions& options,
+    TLayerSolver(const TEndgameLayers& lower, int32_t balls, const TBuildOptions& options,
                  std::function<void(int32_t pass, double fraction)> progress)
         : lower_(lower),
           shape_(balls),
@@ -42,7 +42,7 @@ private:
     // still open.
     bool SettleBoard(uint64_t board, int32_t pass);
 
-    const TEndgameTables& lower_;
+    const TEndgameLayers& lower_;  // the smaller layers of the same rules
     TLayerShape shape_;
     int32_t balls_;
     int32_t values_;  // entries a board
@@ -125,7 +125,12 @@ void TLayerSolver::FoldExit(uint64_t entry, uint8_t childValue, int32_t result) 
 }
 
 void TLayerSolver::LookAtMoves(uint64_t board) {
-    const TGameState state = LayerState(shape_, board, 0);
+    // Every end test below asks the rules of the layers being built: by the
+    // tournament rules a mover without a ball has lost his turn for good
+    // (the game is over, an entry never reached), and a move that leaves
+    // the other row empty ends it with the rows counted.
+    TGameState state = LayerState(shape_, board, 0);
+    state.Rules = lower_.Rules();
     uint32_t* slots = &children_[board * kChildSlots];
     for (int32_t baseValue = 0; baseValue < values_; ++baseValue) {
         TGameState at = state;
@@ -154,7 +159,9 @@ void TLayerSolver::LookAtMoves(uint64_t board) {
         slots[slot++] = static_cast<uint32_t>(PlaceInLayer(shape_, FromPlayerOne(child)).Board);
     };
     if (NonEmptyCells(state, 1) == 0) {
-        stayInLayer(state, false);  // a pass: the board as it is, the other to move
+        // By the program's rules a pass: the board as it is, the other to
+        // move. By the tournament rules every entry has ended already.
+        stayInLayer(state, false);
         return;
     }
     for (int32_t number = 1; number <= kRowCells; ++number) {
@@ -275,21 +282,15 @@ bool TLayerSolver::Solve(std::vector<uint8_t>& values) {
     return true;
 }
 
-}  // namespace
-
-TBuildReport BuildEndgameTables(const TBuildOptions& options, TEndgameTables& tables) {
-    TBuildReport report;
+// One rules' layers, `before` of the whole build's `total` values done.
+void BuildRulesLayers(const TBuildOptions& options, ERules rules, double total, double& before,
+                      TEndgameLayers& layers, TBuildReport& report) {
     const int32_t last = std::min(options.MaxBalls, kMaxTableBalls);
-    double total = 0.0;
-    for (int32_t balls = 1; balls <= last; ++balls) {
-        total += static_cast<double>(TLayerShape(balls).Entries());
-    }
-    double before = 0.0;
     for (int32_t balls = 1; balls <= last; ++balls) {
         const double size = static_cast<double>(TLayerShape(balls).Entries());
         if (!options.Folder.empty() &&
-            tables.Load(options.Folder, balls).Error == ELayerFileError::None &&
-            tables.MaxBalls() == balls) {
+            layers.Load(options.Folder, balls).Error == ELayerFileError::None &&
+            layers.MaxBalls() == balls) {
             ++report.LayersRead;
             before += size;
             continue;
@@ -299,26 +300,61 @@ TBuildReport BuildEndgameTables(const TBuildOptions& options, TEndgameTables& ta
                 // The moves' look costs about as much as all the passes after it.
                 const double within =
                     pass == 0 ? fraction / 2 : 0.5 + 0.5 * (1.0 - 1.0 / (pass + 1));
-                options.OnProgress({balls, last, pass, (before + size * within) / total});
+                options.OnProgress({rules, balls, last, pass, (before + size * within) / total});
             }
         };
-        TLayerSolver solver(tables, balls, options, progress);
+        TLayerSolver solver(layers, balls, options, progress);
         std::vector<uint8_t> values;
         if (!solver.Solve(values)) {
             report.Result = EBuildResult::Stopped;
-            return report;
+            return;
         }
         if (!options.Folder.empty()) {
-            const ELayerFileError error = WriteLayerFile(options.Folder, balls, values);
+            const ELayerFileError error = WriteLayerFile(options.Folder, rules, balls, values);
             if (error != ELayerFileError::None) {
                 report.Result = EBuildResult::Failed;
-                report.Error = LayerFileName(balls) + ": " + LayerFileErrorText(error);
-                return report;
+                report.Error = LayerFileName(rules, balls) + ": " + LayerFileErrorText(error);
+                return;
             }
         }
-        tables.AddLayer(std::move(values));
+        layers.AddLayer(std::move(values));
         ++report.LayersBuilt;
         before += size;
+    }
+}
+
+}  // namespace
+
+TBuildReport BuildEndgameTables(const TBuildOptions& options, TEndgameTables& tables) {
+    TBuildReport report;
+    const int32_t last = std::min(options.MaxBalls, kMaxTableBalls);
+    double total = 0.0;
+    for (int32_t balls = 1; balls <= last; ++balls) {
+        total += static_cast<double>(TLayerShape(balls).Entries());
+    }
+    total *= static_cast<double>(std::max<std::size_t>(options.Rules.size(), 1));
+    double before = 0.0;
+    std::vector<ERules> written;  // built, and left in their files for now
+    for (const ERules rules : options.Rules) {
+        BuildRulesLayers(options, rules, total, before, tables.Of(rules), report);
+        if (report.Result != EBuildResult::Done) {
+            return report;
+        }
+        if (!options.Folder.empty() && rules != options.Rules.back()) {
+            tables.Of(rules) = TEndgameLayers(rules);
+            written.push_back(rules);
+        }
+    }
+    for (const ERules rules : written) {
+        const TEndgameLayers::TLoadReport read = tables.Of(rules).Load(options.Folder, last);
+        if (read.Error != ELayerFileError::None || tables.MaxBalls(rules) != last) {
+            report.Result = EBuildResult::Failed;
+            report.Error =
+                LayerFileName(rules, tables.MaxBalls(rules) + 1) + ": " +
+                LayerFileErrorText(read.Error != ELayerFileError::None ? read.Error
+                                                                       : ELayerFileError::Missing);
+            return report;
+        }
     }
     return report;
 }

@@ -11,9 +11,10 @@
 // game that goes round: it scores a position met again as a draw, and a
 // forced win never needs one (the half-moves to the end fall at each move).
 //
-// The builder runs on as many threads as asked, reports its progress and
-// stops soon after the stop flag is set; the layer then under way is lost,
-// the ones written stay, and the next build goes on from them.
+// Each set of rules asked is built in turn, its layers from its own
+// smaller ones. The builder runs on as many threads as asked, reports its
+// progress and stops soon after the stop flag is set; the layer then under
+// way is lost, the ones written stay, and the next build goes on from them.
 #pragma once
 
 #include <atomic>
@@ -21,18 +22,22 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "endgame_tables.h"
 
 struct TBuildProgress {
-    int32_t Layer = 0;      // the layer under way, by its balls
-    int32_t MaxLayer = 0;   // the last layer to build
-    int32_t Pass = 0;       // 0 while the layer's moves are looked at, then 1..
-    double Fraction = 0.0;  // of the whole build, roughly by the layers' sizes
+    ERules Rules = ERules::Program;  // whose layer is under way
+    int32_t Layer = 0;               // the layer under way, by its balls
+    int32_t MaxLayer = 0;            // the last layer to build
+    int32_t Pass = 0;                // 0 while the layer's moves are looked at, then 1..
+    double Fraction = 0.0;           // of the whole build, roughly by the layers' sizes
 };
 
 struct TBuildOptions {
     int32_t MaxBalls = 6;
+    // The rules whose layers are built, in this order.
+    std::vector<ERules> Rules{kTableRules.begin(), kTableRules.end()};
     // Where the layers are read from and written to; empty: in memory only.
     std::string Folder;
     int32_t Threads = 2;
@@ -50,8 +55,10 @@ struct TBuildReport {
     int32_t LayersBuilt = 0;
 };
 
-// Builds (or reads) the layers 1..MaxBalls into `tables`, which must hold
-// no layer yet.
+// Builds (or reads) the layers 1..MaxBalls of each rules asked into
+// `tables`, which must hold no layer of them yet. With a folder, the rules
+// built first leave memory while the next are solved (their files are
+// there) and are read back at the end: the peak is that of one set.
 TBuildReport BuildEndgameTables(const TBuildOptions& options, TEndgameTables& tables);
 
 // A build on a thread of its own, for a window that goes on meanwhile:

@@ -1,49 +1,54 @@
 // The endgame tables as the search, the analysis and the engine probe
-// them: for every position with at most MaxBalls() balls on the board, who
-// wins with best play and in how many half-moves (endgame_value.h). The
-// layers come from the builder (endgame_builder.h) or from its files.
+// them: the layers of each set of rules (endgame_layers.h), a position
+// looked up in those of the rules it is played by. A position whose rules'
+// layers are not there is no table position, and is searched as without
+// tables.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "endgame_file.h"
-#include "endgame_index.h"
-#include "endgame_value.h"
+#include "endgame_layers.h"
 #include "game_state.h"
+#include "rules_kind.h"
+
+// Both sets of rules, in the order they are built and read.
+constexpr std::array<ERules, 2> kTableRules{ERules::Program, ERules::Tournament};
 
 class TEndgameTables {
 public:
-    // Every position with at most this many balls on the board is in the tables.
-    int32_t MaxBalls() const { return static_cast<int32_t>(layers_.size()); }
-    // Adds the layer of MaxBalls() + 1 balls; its values in layer order.
-    void AddLayer(std::vector<uint8_t> values);
-    const std::vector<uint8_t>& Layer(int32_t balls) const { return layers_[balls - 1]; }
-    const TLayerShape& Shape(int32_t balls) const { return shapes_[balls - 1]; }
+    TEndgameTables() : sets_{TEndgameLayers(ERules::Program), TEndgameLayers(ERules::Tournament)} {}
 
-    // The value of a layer's entry.
-    uint8_t Value(int32_t balls, uint64_t board, int32_t baseValue) const {
-        return layers_[balls - 1]
-                      [board * static_cast<uint64_t>(balls + 1) + static_cast<uint64_t>(baseValue)];
+    const TEndgameLayers& Of(ERules rules) const { return sets_[Slot(rules)]; }
+    TEndgameLayers& Of(ERules rules) { return sets_[Slot(rules)]; }
+
+    // No position with more balls on the board is in the tables, by either
+    // rules: the search's quick test before it counts a cell.
+    int32_t MaxBalls() const { return std::max(sets_[0].MaxBalls(), sets_[1].MaxBalls()); }
+    int32_t MaxBalls(ERules rules) const { return Of(rules).MaxBalls(); }
+
+    std::optional<uint8_t> ValueOf(const TGameState& state) const {
+        return Of(state.Rules).ValueOf(state);
     }
-    // The stored value of `state`, a position of the game that goes on,
-    // with at most MaxBalls() balls on the board; none for any other.
-    std::optional<uint8_t> ValueOf(const TGameState& state) const;
-    std::optional<TTableProbe> Probe(const TGameState& state) const;
+    std::optional<TTableProbe> Probe(const TGameState& state) const {
+        return Of(state.Rules).Probe(state);
+    }
 
-    // Reads the layers of 1, 2, ... balls from `folder` while they read, up
-    // to `maxBalls`. The first file that is there but is refused ends the
-    // reading with its error and `failedLayer`; a missing one ends it
-    // quietly. The layers read before stay.
+    // Reads each rules' layers from `folder` (TEndgameLayers::Load). The
+    // report is of the first rules whose reading was refused; the layers
+    // read stay, those of the other rules too.
     struct TLoadReport {
         ELayerFileError Error = ELayerFileError::None;
+        ERules Rules = ERules::Program;
         int32_t FailedLayer = 0;
     };
     TLoadReport Load(const std::string& folder, int32_t maxBalls = kMaxTableBalls);
 
 private:
-    std::vector<TLayerShape> shapes_;
-    std::vector<std::vector<uint8_t>> layers_;  // [balls - 1]
+    static std::size_t Slot(ERules rules) { return rules == ERules::Program ? 0 : 1; }
+
+    std::array<TEndgameLayers, 2> sets_;
 };

@@ -15,7 +15,8 @@
 namespace {
 
 // What a build up to each size asks of the machine, as measured on two
-// cores: disk, memory while the last layer is solved, and time.
+// cores, for both sets of rules: disk, memory while the last layer is
+// solved (one set at a time), and time.
 struct TTableSize {
     int32_t Balls;
     const char* Disk;
@@ -23,12 +24,12 @@ struct TTableSize {
     int32_t Minutes;
 };
 constexpr TTableSize kSizes[] = {
-    {7, QT_TRANSLATE_NOOP("TWindowTables", "0,15 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "1 ГБ"),
+    {7, QT_TRANSLATE_NOOP("TWindowTables", "0,3 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "1 ГБ"),
      2},
-    {8, QT_TRANSLATE_NOOP("TWindowTables", "0,5 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "3,2 ГБ"),
-     6},
-    {9, QT_TRANSLATE_NOOP("TWindowTables", "1,6 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "9 ГБ"),
-     16},
+    {8, QT_TRANSLATE_NOOP("TWindowTables", "1 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "3,2 ГБ"),
+     7},
+    {9, QT_TRANSLATE_NOOP("TWindowTables", "3,2 ГБ"), QT_TRANSLATE_NOOP("TWindowTables", "9 ГБ"),
+     25},
 };
 
 constexpr int kProgressSteps = 1000;
@@ -86,14 +87,19 @@ void TWindowTables::Offer() {
     }
     QStringList choices;
     for (const TTableSize& size : kSizes) {
-        choices << tr("до %1 шаров: %2 на диске, %3 памяти, около %4 мин")
+        choices << tr("до %1 шаров по обоим правилам: %2 на диске, %3 памяти, около %4 мин")
                        .arg(size.Balls)
                        .arg(tr(size.Disk), tr(size.Memory))
                        .arg(size.Minutes);
     }
-    const int have = tables_ ? tables_->MaxBalls() : 0;
+    const int program = tables_ ? tables_->MaxBalls(ERules::Program) : 0;
+    const int tournament = tables_ ? tables_->MaxBalls(ERules::Tournament) : 0;
     const QString now =
-        have > 0 ? tr("Сейчас таблицы есть до %1 шаров.").arg(have) : tr("Таблиц пока нет.");
+        program + tournament > 0
+            ? tr("Сейчас таблицы есть до %1 шаров по правилам программы и до %2 по турнирным.")
+                  .arg(program)
+                  .arg(tournament)
+            : tr("Таблиц пока нет.");
     bool chosen = false;
     const QString choice = QInputDialog::getItem(
         window_, tr("Эндшпильные таблицы"),
@@ -125,8 +131,11 @@ void TWindowTables::Build(int32_t maxBalls) {
         QMetaObject::invokeMethod(this, [this, step] {
             if (progress_ != nullptr) {
                 progress_->setValue(static_cast<int>(step.Fraction * kProgressSteps));
-                progress_->setLabelText(
-                    tr("Строится слой %1 из %2…").arg(step.Layer).arg(step.MaxLayer));
+                progress_->setLabelText((step.Rules == ERules::Tournament
+                                             ? tr("Строится слой %1 из %2 по турнирным правилам…")
+                                             : tr("Строится слой %1 из %2 по правилам программы…"))
+                                            .arg(step.Layer)
+                                            .arg(step.MaxLayer));
             }
         });
     };

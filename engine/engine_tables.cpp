@@ -25,13 +25,18 @@ std::vector<std::string> LoadTables(std::string_view folder, TEngineSession& ses
     const TEndgameTables::TLoadReport report = tables->Load(std::string(folder));
     // Refused, the tables loaded before stay, as after any other error.
     if (report.Error != ELayerFileError::None) {
-        return {"error endgame tables: " + LayerFileName(report.FailedLayer) + ": " +
+        return {"error endgame tables: " + LayerFileName(report.Rules, report.FailedLayer) + ": " +
                 LayerFileErrorText(report.Error)};
     }
     if (tables->MaxBalls() == 0) {
         return {"error endgame tables: no layer in the folder"};
     }
-    const int32_t balls = tables->MaxBalls();
+    std::string reach;
+    for (const ERules rules : kTableRules) {
+        const int32_t balls = tables->MaxBalls(rules);
+        reach += (reach.empty() ? " up to " : ", up to ") + std::to_string(balls) +
+                 " balls by the " + std::string(RulesName(rules)) + " rules";
+    }
     session.SetTables(std::move(tables));
-    return {"info string endgame tables up to " + std::to_string(balls) + " balls"};
+    return {"info string endgame tables" + reach};
 }

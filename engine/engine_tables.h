@@ -16,5 +16,6 @@ std::string DefaultTablesFolder();
 // Loads the layers in `folder` into the session, in place of any loaded
 // before; `none` (or an empty folder name) leaves it without tables. The
 // folder is only read, and only the layer files by their own names. The
-// answer: an `info string` with the balls the tables reach, or an error.
+// answer: an `info string` with the balls the tables reach by each set of
+// rules (a search probes those of the position's rules), or an error.
 std::vector<std::string> LoadTables(std::string_view folder, TEngineSession& session);

@@ -965,20 +965,28 @@ In the file play goes on, and its moves are shown as they were written.</transla
 <context>
     <name>TWindowTables</name>
     <message>
-        <source>0,15 ГБ</source>
-        <translation>0.15 GB</translation>
+        <source>0,3 ГБ</source>
+        <translation>0.3 GB</translation>
     </message>
     <message>
-        <source>0,5 ГБ</source>
-        <translation>0.5 GB</translation>
+        <source>до %1 шаров по обоим правилам: %2 на диске, %3 памяти, около %4 мин</source>
+        <translation>up to %1 balls by both rules: %2 on disk, %3 of memory, about %4 min</translation>
+    </message>
+    <message>
+        <source>Сейчас таблицы есть до %1 шаров по правилам программы и до %2 по турнирным.</source>
+        <translation>There are tables up to %1 balls by the program's rules and up to %2 by the tournament rules now.</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2 по турнирным правилам…</source>
+        <translation>Building layer %1 of %2 by the tournament rules…</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2 по правилам программы…</source>
+        <translation>Building layer %1 of %2 by the program's rules…</translation>
     </message>
     <message>
         <source>1 ГБ</source>
         <translation>1 GB</translation>
-    </message>
-    <message>
-        <source>1,6 ГБ</source>
-        <translation>1.6 GB</translation>
     </message>
     <message>
         <source>3,2 ГБ</source>
@@ -995,14 +1003,6 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>Постройка остановлена. Готовые слои сохранены, и её можно продолжить.</source>
         <translation>The build was stopped. The layers done are kept, and it can be continued.</translation>
-    </message>
-    <message>
-        <source>Сейчас таблицы есть до %1 шаров.</source>
-        <translation>There are tables up to %1 balls now.</translation>
-    </message>
-    <message>
-        <source>Строится слой %1 из %2…</source>
-        <translation>Building layer %1 of %2…</translation>
     </message>
     <message>
         <source>Строятся эндшпильные таблицы…</source>
@@ -1027,10 +1027,6 @@ In the file play goes on, and its moves are shown as they were written.</transla
     <message>
         <source>Эндшпильные таблицы</source>
         <translation>Endgame tables</translation>
-    </message>
-    <message>
-        <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
-        <translation>up to %1 balls: %2 on disk, %3 of memory, about %4 min</translation>
     </message>
 </context>
 <context>

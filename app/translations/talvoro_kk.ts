@@ -965,20 +965,28 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TWindowTables</name>
     <message>
-        <source>0,15 ГБ</source>
-        <translation>0,15 ГБ</translation>
+        <source>0,3 ГБ</source>
+        <translation>0,3 ГБ</translation>
     </message>
     <message>
-        <source>0,5 ГБ</source>
-        <translation>0,5 ГБ</translation>
+        <source>до %1 шаров по обоим правилам: %2 на диске, %3 памяти, около %4 мин</source>
+        <translation>екі ереже бойынша да %1 құмалаққа дейін: дискіде %2, жадта %3, шамамен %4 мин</translation>
+    </message>
+    <message>
+        <source>Сейчас таблицы есть до %1 шаров по правилам программы и до %2 по турнирным.</source>
+        <translation>Қазір кестелер бағдарлама ережелері бойынша %1 құмалаққа дейін, турнир ережелері бойынша %2 құмалаққа дейін бар.</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2 по турнирным правилам…</source>
+        <translation>Турнир ережелері бойынша %2 қабаттың %1-сі құрастырылуда…</translation>
+    </message>
+    <message>
+        <source>Строится слой %1 из %2 по правилам программы…</source>
+        <translation>Бағдарлама ережелері бойынша %2 қабаттың %1-сі құрастырылуда…</translation>
     </message>
     <message>
         <source>1 ГБ</source>
         <translation>1 ГБ</translation>
-    </message>
-    <message>
-        <source>1,6 ГБ</source>
-        <translation>1,6 ГБ</translation>
     </message>
     <message>
         <source>3,2 ГБ</source>
@@ -995,14 +1003,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Постройка остановлена. Готовые слои сохранены, и её можно продолжить.</source>
         <translation>Құрастыру тоқтатылды. Дайын қабаттар сақталды, оны кейін жалғастыруға болады.</translation>
-    </message>
-    <message>
-        <source>Сейчас таблицы есть до %1 шаров.</source>
-        <translation>Қазір кестелер %1 құмалаққа дейін бар.</translation>
-    </message>
-    <message>
-        <source>Строится слой %1 из %2…</source>
-        <translation>%2 қабаттың %1-сі құрастырылуда…</translation>
     </message>
     <message>
         <source>Строятся эндшпильные таблицы…</source>
@@ -1027,10 +1027,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Эндшпильные таблицы</source>
         <translation>Эндшпиль кестелері</translation>
-    </message>
-    <message>
-        <source>до %1 шаров: %2 на диске, %3 памяти, около %4 мин</source>
-        <translation>%1 құмалаққа дейін: дискіде %2, жадта %3, шамамен %4 мин</translation>
     </message>
 </context>
 <context>

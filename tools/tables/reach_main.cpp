@@ -10,7 +10,9 @@
 // first K openings, so that two runs share a match.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "endgame_tables.h"
@@ -18,6 +20,7 @@
 #include "match_game.h"
 #include "match_openings.h"
 #include "match_player.h"
+#include "zobrist.h"
 
 namespace {
 
@@ -41,6 +44,42 @@ void Count(const TGameOutcome& outcome, std::vector<TReach>& reach) {
     for (int32_t most = 1; most <= kMostBalls; ++most) {
         reach[most].Games += reached[most] ? 1 : 0;
     }
+}
+
+// A game from `opening` by `rules` (the match tool's own games are by the
+// program's rules): until it ends, a position comes a third time or
+// kMaxPlies half-moves; its result, and every position a player moved in.
+TGameOutcome PlayByRules(const TOpening& opening, ERules rules, TMatchPlayer& first,
+                         TMatchPlayer& second) {
+    if (rules == ERules::Program) {
+        return PlayGame(opening, first, second, kMaxPlies);
+    }
+    first.NewGame();
+    second.NewGame();
+    TGameOutcome outcome;
+    TGameState state = TGameState::Start(rules);
+    std::vector<TGameState> earlier;
+    std::vector<int32_t> cells = opening.Moves;
+    for (const int32_t cell : opening.Moves) {
+        earlier.push_back(state);
+        PlayStateMove(state, cell);
+    }
+    std::unordered_map<uint64_t, int32_t> seen{{ZobristKey(state), 1}};
+    for (int32_t ply = 0; ply < kMaxPlies && StateGameResult(state) == 0; ++ply) {
+        TMatchPlayer& mover = state.ToMove == 1 ? first : second;
+        outcome.Positions.push_back(state);
+        const int32_t cell = mover.Choose({state, earlier, cells});
+        earlier.push_back(state);
+        cells.push_back(cell);
+        PlayStateMove(state, cell);
+        if (++seen[ZobristKey(state)] == 3) {
+            outcome.ThreeTimes = true;
+            break;
+        }
+    }
+    outcome.Result = outcome.ThreeTimes ? 0 : StateGameResult(state);
+    outcome.Final = state;
+    return outcome;
 }
 
 // The master at a fixed depth or time, with or without tables.
@@ -68,11 +107,11 @@ private:
 };
 
 // The master with the tables against the same master without them.
-int PlayWithTables(const std::string& folder, int32_t depth, int64_t timeMs, int32_t games,
-                   std::size_t skip, const std::vector<TOpening>& openings) {
+int PlayWithTables(const std::string& folder, ERules rules, int32_t depth, int64_t timeMs,
+                   int32_t games, std::size_t skip, const std::vector<TOpening>& openings) {
     TEndgameTables tables;
     const TEndgameTables::TLoadReport report = tables.Load(folder);
-    if (report.Error != ELayerFileError::None || tables.MaxBalls() == 0) {
+    if (report.Error != ELayerFileError::None || tables.MaxBalls(rules) == 0) {
         std::fprintf(stderr, "talvoro-tables-reach: no tables in %s\n", folder.c_str());
         return 1;
     }
@@ -83,8 +122,8 @@ int PlayWithTables(const std::string& folder, int32_t depth, int64_t timeMs, int
         for (int32_t colours = 0; colours < 2 && played < games; ++colours, ++played) {
             const int32_t tablesSide = colours == 0 ? 1 : 2;
             const TGameOutcome outcome = colours == 0
-                                             ? PlayGame(openings[i], probing, plain, kMaxPlies)
-                                             : PlayGame(openings[i], plain, probing, kMaxPlies);
+                                             ? PlayByRules(openings[i], rules, probing, plain)
+                                             : PlayByRules(openings[i], rules, plain, probing);
             won += outcome.Result == tablesSide ? 1 : 0;
             lost += outcome.Result == 3 - tablesSide ? 1 : 0;
             drawn += outcome.Result == 3 ? 1 : 0;
@@ -94,9 +133,10 @@ int PlayWithTables(const std::string& folder, int32_t depth, int64_t timeMs, int
     const std::string master = timeMs > 0 ? "master:time=" + std::to_string(timeMs)
                                           : "master:depth=" + std::to_string(depth);
     std::printf(
-        "%s with tables of %d balls against it without: %d games, won %d drawn %d lost %d "
-        "unfinished %d\n",
-        master.c_str(), tables.MaxBalls(), played, won, drawn, lost, unfinished);
+        "%s with tables of %d balls against it without, by the %s rules: %d games, won %d drawn "
+        "%d lost %d unfinished %d\n",
+        master.c_str(), tables.MaxBalls(rules), RulesName(rules).data(), played, won, drawn, lost,
+        unfinished);
     return 0;
 }
 
@@ -109,6 +149,7 @@ int main(int argc, char** argv) {
     int64_t timeMs = 0;
     std::size_t skip = 0;
     int32_t games = 200;
+    ERules rules = ERules::Program;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--player") {
@@ -121,14 +162,16 @@ int main(int argc, char** argv) {
             depth = std::atoi(argv[i + 1]);
         } else if (name == "--time") {
             timeMs = std::atoll(argv[i + 1]);
+        } else if (name == "--rules" && RulesNamed(argv[i + 1])) {
+            rules = *RulesNamed(argv[i + 1]);
         } else if (name == "--skip") {
             skip = static_cast<std::size_t>(std::max(0, std::atoi(argv[i + 1])));
         } else {
             std::fprintf(
                 stderr,
-                "usage: talvoro-tables-reach [--player P] [--games N]\n"
+                "usage: talvoro-tables-reach [--player P] [--games N] [--rules R]\n"
                 "       talvoro-tables-reach --tables FOLDER [--depth D | --time MS] [--games N]"
-                " [--skip K]\n");
+                " [--skip K] [--rules R]\n");
             return 2;
         }
     }
@@ -139,7 +182,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!tablesFolder.empty()) {
-        return PlayWithTables(tablesFolder, depth, timeMs, games, skip, openings);
+        return PlayWithTables(tablesFolder, rules, depth, timeMs, games, skip, openings);
     }
     auto first = MakePlayer(player, 1, 100, error);
     auto second = first ? MakePlayer(player, 2, 100, error) : nullptr;
@@ -153,14 +196,14 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; played < games && i < openings.size(); ++i) {
         for (int32_t colours = 0; colours < 2 && played < games; ++colours, ++played) {
             const TGameOutcome outcome = colours == 0
-                                             ? PlayGame(openings[i], *first, *second, kMaxPlies)
-                                             : PlayGame(openings[i], *second, *first, kMaxPlies);
+                                             ? PlayByRules(openings[i], rules, *first, *second)
+                                             : PlayByRules(openings[i], rules, *second, *first);
             positions += static_cast<int64_t>(outcome.Positions.size());
             Count(outcome, reach);
         }
     }
-    std::printf("%d games of %s, %lld positions moved in\n", played, player.c_str(),
-                static_cast<long long>(positions));
+    std::printf("%d games of %s by the %s rules, %lld positions moved in\n", played, player.c_str(),
+                RulesName(rules).data(), static_cast<long long>(positions));
     std::printf("balls  positions  share     games  share\n");
     for (int32_t most = 1; most <= kMostBalls; ++most) {
         std::printf(

@@ -1,13 +1,16 @@
-// talvoro-tables: builds the endgame tables into a folder, with a progress
-// bar. Ctrl+C stops it soon; the layers written stay, and the next run in
-// the same folder goes on from them.
+// talvoro-tables: builds the endgame tables, by the program's rules, the
+// tournament rules or both, into a folder, with a progress bar. Ctrl+C
+// stops it soon; the layers written stay, and the next run in the same
+// folder goes on from them.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "endgame_builder.h"
 
@@ -21,9 +24,11 @@ extern "C" void OnInterrupt(int) {
 
 void PrintUsage() {
     std::printf(
-        "usage: talvoro-tables FOLDER [--balls N] [--threads T]\n"
+        "usage: talvoro-tables FOLDER [--balls N] [--threads T] [--rules R]\n"
         "  builds the endgame tables of every position with at most N balls on the\n"
-        "  board (default 6, at most %d) into FOLDER, on T threads (default 2).\n"
+        "  board (default 6, at most %d) into FOLDER, on T threads (default 2),\n"
+        "  by the rules R: tournament, program or both (the default), each set in\n"
+        "  files of its own.\n"
         "  Ctrl+C stops; run it again to go on from the layers already written.\n",
         kMaxTableBalls);
 }
@@ -33,9 +38,9 @@ void DrawBar(const TBuildProgress& progress, double seconds) {
     const int32_t filled = static_cast<int32_t>(progress.Fraction * kWidth);
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.resize(kWidth, '.');
-    std::fprintf(stderr, "\r[%s] %5.1f%%  layer %d/%d  pass %3d  %6.0f s", bar.c_str(),
-                 100.0 * progress.Fraction, progress.Layer, progress.MaxLayer, progress.Pass,
-                 seconds);
+    std::fprintf(stderr, "\r[%s] %5.1f%%  %-10s layer %d/%d  pass %3d  %6.0f s", bar.c_str(),
+                 100.0 * progress.Fraction, RulesName(progress.Rules).data(), progress.Layer,
+                 progress.MaxLayer, progress.Pass, seconds);
     std::fflush(stderr);
 }
 
@@ -49,6 +54,19 @@ bool ReadNumber(const char* text, int32_t low, int32_t high, int32_t& number) {
     return true;
 }
 
+// The rules of `text`: one set by its name, or both.
+bool ReadRules(const std::string& text, std::vector<ERules>& rules) {
+    if (text == "both") {
+        rules.assign(kTableRules.begin(), kTableRules.end());
+        return true;
+    }
+    if (const std::optional<ERules> named = RulesNamed(text)) {
+        rules = {*named};
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +76,14 @@ int main(int argc, char** argv) {
         if (argument == "--help" || argument == "-h") {
             PrintUsage();
             return 0;
+        }
+        if (argument == "--rules") {
+            if (i + 1 >= argc || !ReadRules(argv[i + 1], options.Rules)) {
+                std::fprintf(stderr, "talvoro-tables: --rules needs tournament, program or both\n");
+                return 2;
+            }
+            ++i;
+            continue;
         }
         const bool valued = argument == "--balls" || argument == "--threads";
         if (valued) {
@@ -96,13 +122,16 @@ int main(int argc, char** argv) {
     };
     auto lastDrawn = started - std::chrono::seconds(1);
     int32_t layer = 0;
+    ERules layerRules = options.Rules.front();
     options.Stop = &stopRequested;
     options.OnProgress = [&](const TBuildProgress& progress) {
-        if (progress.Layer != layer) {
+        if (progress.Layer != layer || progress.Rules != layerRules) {
             if (layer != 0) {
-                std::fprintf(stderr, "\nlayer %d done at %.1f s\n", layer, seconds());
+                std::fprintf(stderr, "\n%s layer %d done at %.1f s\n", RulesName(layerRules).data(),
+                             layer, seconds());
             }
             layer = progress.Layer;
+            layerRules = progress.Rules;
         }
         const auto now = std::chrono::steady_clock::now();
         if (now - lastDrawn >= std::chrono::milliseconds(200)) {
@@ -117,11 +146,15 @@ int main(int argc, char** argv) {
                 seconds());
     switch (report.Result) {
         case EBuildResult::Done:
-            std::printf("every position with at most %d balls on the board is in %s\n",
-                        tables.MaxBalls(), options.Folder.c_str());
+            for (const ERules rules : options.Rules) {
+                std::printf(
+                    "every position by the %s rules with at most %d balls on the board "
+                    "is in %s\n",
+                    RulesName(rules).data(), tables.MaxBalls(rules), options.Folder.c_str());
+            }
             return 0;
         case EBuildResult::Stopped:
-            std::printf("stopped; run again to go on from layer %d\n", tables.MaxBalls() + 1);
+            std::printf("stopped; run again to go on from the layers written\n");
             return 130;
         case EBuildResult::Failed:
             std::fprintf(stderr, "talvoro-tables: %s\n", report.Error.c_str());
