@@ -190,6 +190,8 @@ void TTurnDriver::GoOn() {
 
 void TTurnDriver::Resume() {
     paused_ = false;
+    // The game may have been read in while paused: its clocks as it holds them.
+    clock_.Restore(game_.TimeControl(), game_.ClockNow());
     Continue();
 }
 

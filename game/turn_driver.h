@@ -107,7 +107,8 @@ public:
     // the side to move takes its turn.
     void GoOn();
     // A computer to move does not move until Resume(): the game is being
-    // restored, and the window is not up yet.
+    // restored, and the window is not up yet. Resume() sets the clocks as
+    // the game read in the meantime holds them.
     void Pause() { paused_ = true; }
     void Resume();
 

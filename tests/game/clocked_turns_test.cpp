@@ -9,6 +9,7 @@
 
 #include "computer_seats.h"
 #include "game.h"
+#include "saved_game.h"
 #include "time_manager.h"
 #include "turn_driver.h"
 
@@ -190,3 +191,25 @@ TEST_F(ClockedTurnsTest, WithoutAClockNothingRunsAndNoFlagFalls) {
 }
 
 }  // namespace
+
+// The window makes its driver before it reads the kept game into the
+// game, then lets the driver go on: the clocks must stand as kept, not
+// at nothing left.
+TEST_F(ClockedTurnsTest, AKeptGameGoesOnWithItsClocksAsKept) {
+    driver.PersonMove(1, 3);
+    Pass(2'000);
+    driver.PersonMove(2, 5);
+    Pass(7'000);
+    driver.PersonMove(1, 4);
+    const std::string kept = KeptGameText(game, "2027.01.04");
+
+    TGame restored;
+    TTurnDriver next(restored, time);
+    next.Pause();
+    TMessage why;
+    ASSERT_TRUE(RestoreKeptGame(kept, restored, why));
+    next.Resume();
+    EXPECT_EQ(next.Clock().RemainingMs(1), 300'000 - 7'000 + 3'000);
+    EXPECT_EQ(next.Clock().RemainingMs(2), 301'000);
+    EXPECT_EQ(next.Clock().Running(), 2);
+}
