@@ -618,10 +618,6 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
         <translation>Clock</translation>
     </message>
     <message>
-        <source>Часы игрока №%1</source>
-        <translation>Player %1's clock</translation>
-    </message>
-    <message>
         <source>Победил игрок №1</source>
         <translation>Player 1 won</translation>
     </message>
@@ -892,6 +888,14 @@ In the file play goes on, and its moves are shown as they were written.</transla
 </context>
 <context>
     <name>TitleTexts</name>
+    <message>
+        <source>просмотр: начало партии</source>
+        <translation>review: the start of the game</translation>
+    </message>
+    <message>
+        <source>просмотр: после хода %1 (%2)</source>
+        <translation>review: after move %1 (%2)</translation>
+    </message>
     <message>
         <source>игра окончена</source>
         <translation>game over</translation>
@@ -1245,6 +1249,55 @@ Code: %3</translation>
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Your opponent has left the game.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>Player %1's clock</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Base %1 · tuz %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Won on time: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Won: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>A draw</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Score %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Компьютер (уровень %1)</source>
+        <translation>Computer (level %1)</translation>
+    </message>
+    <message>
+        <source>Компьютер (мастер)</source>
+        <translation>Computer (master)</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Engine program</translation>
     </message>
 </context>
 </TS>

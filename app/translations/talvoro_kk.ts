@@ -618,10 +618,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>Сағат</translation>
     </message>
     <message>
-        <source>Часы игрока №%1</source>
-        <translation>№%1 ойыншының сағаты</translation>
-    </message>
-    <message>
         <source>Победил игрок №1</source>
         <translation>№1 ойыншы жеңді</translation>
     </message>
@@ -892,6 +888,14 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 </context>
 <context>
     <name>TitleTexts</name>
+    <message>
+        <source>просмотр: начало партии</source>
+        <translation>қарау: ойынның басы</translation>
+    </message>
+    <message>
+        <source>просмотр: после хода %1 (%2)</source>
+        <translation>қарау: %1-жүрістен кейін (%2)</translation>
+    </message>
     <message>
         <source>игра окончена</source>
         <translation>ойын аяқталды</translation>
@@ -1245,6 +1249,55 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Қарсылас ойыннан шықты.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>№%1 ойыншының сағаты</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Қазан %1 · тұздық %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>%1-тур</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Уақыт бойынша жеңіс: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Жеңіс: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Тең ойын</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Есеп %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Компьютер (уровень %1)</source>
+        <translation>Компьютер (%1-деңгей)</translation>
+    </message>
+    <message>
+        <source>Компьютер (мастер)</source>
+        <translation>Компьютер (шебер)</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Бағдарлама</translation>
     </message>
 </context>
 </TS>
