@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "window_title.h"
+
 namespace {
 
 struct GameLine {
@@ -25,12 +27,21 @@ QString Known(const std::vector<TRecordTag>& tags, const char* name) {
     return {};
 }
 
+bool WrittenHere(const std::vector<TRecordTag>& tags) {
+    return Known(tags, "Event") == ProgramTitle() && Known(tags, "Site") == ProgramTitle();
+}
+
 }  // namespace
+
+bool NamesItsPlayers(const std::vector<TRecordTag>& tags) {
+    return !WrittenHere(tags) &&
+           !(Known(tags, "White").isEmpty() && Known(tags, "Black").isEmpty());
+}
 
 QString PlaceAndDateText(const std::vector<TRecordTag>& tags) {
     QStringList where;
     for (const char* name : {"Event", "Site"}) {
-        if (const QString value = Known(tags, name); !value.isEmpty()) {
+        if (const QString value = Known(tags, name); !value.isEmpty() && value != ProgramTitle()) {
             where << value;
         }
     }

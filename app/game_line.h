@@ -11,8 +11,14 @@
 
 // "Кубок города, Алматы · 2024.05.12 · тур 3": the event, the site, the
 // date and the round that the tags give, those a record leaves unknown
-// ("?", "????.??.??") left out; empty when none is given.
+// ("?", "????.??.??") and the program's own name as event or site left
+// out; empty when none is given.
 QString PlaceAndDateText(const std::vector<TRecordTag>& tags);
+
+// Whether an opened game's tags name players of their own: White or Black
+// known, in a record that this program did not write itself (it names its
+// event and site after itself and its players after the way of play).
+bool NamesItsPlayers(const std::vector<TRecordTag>& tags);
 
 // What a finished game's result says: who won (`result` 1 or 2 the
 // winner, 3 a draw, 0 unknown), how, and the score in balls.

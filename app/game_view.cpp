@@ -108,10 +108,13 @@ void TForm1::PlaceSidePanel() {
 }
 
 TPlayerPanelShape TForm1::PanelShape() const {
-    // Names other than the way of play's: from a file, of the friend on
+    // Names of their own: from a file not written here, of the friend on
     // the network, of two computers. A game saved here and opened again
-    // names its players as the window does, and looks as when it was saved.
+    // looks as it did when it was saved.
     const auto named = [this] {
+        if (!game_.OpenedTags().empty()) {
+            return NamesItsPlayers(game_.OpenedTags());
+        }
         for (int32_t player = 1; player <= 2; ++player) {
             if (CardName(player) != Translated(PlayerName(game_, player))) {
                 return true;

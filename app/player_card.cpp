@@ -9,8 +9,10 @@ namespace {
 constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
 constexpr int kStripeWidth = 4;      // the mark of whose turn it is, down the card's left edge
 constexpr int kMargin = 3;
+constexpr qreal kLargeName = 1.25;  // the name's size on a card that is not compact
+const QColor kBackground(0xec, 0xef, 0xf4);
 const QColor kTurnStripe(0x2e, 0x7d, 0x32);
-const QColor kTurnBackground(0xe8, 0xf5, 0xe9);
+const QColor kTurnBackground(0xdc, 0xef, 0xdc);
 // Before the name while it is his turn, for whoever does not see colours.
 const QString kTurnSign = QStringLiteral("▶ ");
 
@@ -32,6 +34,7 @@ TPlayerCard::TPlayerCard(int32_t player, QWidget* parent)
     QFont bold = name_->font();
     bold.setBold(true);
     name_->setFont(bold);
+    smallName_ = bold;
     clock_->setObjectName(QStringLiteral("clock%1").arg(player));
     clock_->setAlignment(Qt::AlignCenter);
     QFont large = clock_->font();
@@ -68,6 +71,11 @@ void TPlayerCard::SetShape(bool compact, bool clock) {
     }
     compact_ = compact;
     clockShown_ = clock;
+    QFont name = smallName_;
+    if (!compact) {
+        name.setPointSizeF(name.pointSizeF() * kLargeName);
+    }
+    name_->setFont(name);
     PlaceParts();
 }
 
@@ -86,13 +94,13 @@ void TPlayerCard::resizeEvent(QResizeEvent* event) {
 }
 
 void TPlayerCard::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    if (!state_.ToMove) {
-        return;
-    }
     QPainter painter(this);
-    painter.fillRect(rect(), kTurnBackground);
-    painter.fillRect(0, 0, kStripeWidth, height(), kTurnStripe);
+    painter.fillRect(rect(), state_.ToMove ? kTurnBackground : kBackground);
+    if (state_.ToMove) {
+        painter.fillRect(0, 0, kStripeWidth, height(), kTurnStripe);
+    }
+    painter.end();
+    QFrame::paintEvent(event);
 }
 
 void TPlayerCard::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 // base and the tuz, and the clock below them in large figures.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 #include <cstdint>
@@ -56,6 +57,7 @@ private:
     TPlayerCardState state_;
     bool compact_ = true;
     bool clockShown_ = false;
+    QFont smallName_;         // the name's font when compact
     QLabel* name_ = nullptr;  // children of the card
     QLabel* counts_ = nullptr;
     QLabel* clock_ = nullptr;

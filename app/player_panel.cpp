@@ -37,7 +37,7 @@ TPlayerPanel::TPlayerPanel(QWidget* client) : line_(new QLabel(client)) {
     QFont small = line_->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     line_->setFont(small);
-    line_->setContentsMargins(kLineMargin, 0, kLineMargin, 0);
+    line_->setContentsMargins(kLineMargin, 2, kLineMargin, 2);
     line_->hide();
 }
 
@@ -73,7 +73,7 @@ QRect TPlayerPanel::Place(const TPlayerPanelShape& shape, const QRect& column) {
         line_->setWordWrap(!shape.Compact);
         line_->setGeometry(column.left(), rest.top(), column.width(), line_->height());
         FitLine();
-        const int height = shape.Compact ? line_->fontMetrics().height() + 2
+        const int height = shape.Compact ? line_->fontMetrics().height() + 4
                                          : line_->heightForWidth(column.width());
         line_->setGeometry(column.left(), rest.top(), column.width(), height);
         rest.setTop(rest.top() + height);

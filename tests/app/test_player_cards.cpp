@@ -107,6 +107,27 @@ private slots:
         QCOMPARE(form.lvRep->geometry(), QRect(685, 0, 115, 504));
     }
 
+    // Its names are the way of play's: opened again it looks as it did.
+    void aGameSavedHereOpensAgainWithoutCards() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Click(LowerCell(form, 3));
+        QTRY_VERIFY(!form.Working());
+        const QString path = dir_.filePath("saved.pgn");
+        QVERIFY(form.SaveGameFile(path));
+        BoxAnswerer yes;
+        QVERIFY(form.OpenGameFile(path));
+        QCOMPARE(form.MoveTop(), 3);
+        QVERIFY(Card(form, 1).isHidden() && Card(form, 2).isHidden());
+        QCOMPARE(form.lvRep->geometry(), QRect(685, 0, 115, 504));
+        // Larger, the cards name them as the file does; the program's own
+        // event and site say nothing, the date stays.
+        ResizeClient(form, QSize(1200, 756));
+        QCOMPARE(Names(form), (QStringList{"Вы", "Компьютер (уровень 1)"}));
+        QVERIFY(!form.Players().LineText().contains(QStringLiteral("Talvoro")));
+    }
+
     void eachWayOfPlayNamesItsPlayers_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QStringList>("names");  // the lower row's first
@@ -296,6 +317,9 @@ private slots:
             << QStringList{"Event", "Кубок", "Site", "?", "Date", "????.??.??", "Round", "4"}
             << "Кубок · тур 4";
         QTest::newRow("only the site") << QStringList{"Site", "Тараз", "White", "Анна"} << "Тараз";
+        QTest::newRow("the program's own")
+            << QStringList{"Event", "Talvoro", "Site", "Talvoro", "Date", "2027.01.04"}
+            << "2027.01.04";
         QTest::newRow("none") << QStringList{"White", "Анна"} << "";
     }
 
