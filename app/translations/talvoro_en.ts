@@ -1270,11 +1270,11 @@ Code: %3</translation>
     </message>
     <message>
         <source>Победа по времени: %1</source>
-        <translation>Won on time: %1</translation>
+        <translation>Winner on time: %1</translation>
     </message>
     <message>
         <source>Победа: %1</source>
-        <translation>Won: %1</translation>
+        <translation>Winner: %1</translation>
     </message>
     <message>
         <source>Ничья</source>

@@ -1270,11 +1270,11 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     </message>
     <message>
         <source>Победа по времени: %1</source>
-        <translation>Уақыт бойынша жеңіс: %1</translation>
+        <translation>Уақыт бойынша жеңімпаз: %1</translation>
     </message>
     <message>
         <source>Победа: %1</source>
-        <translation>Жеңіс: %1</translation>
+        <translation>Жеңімпаз: %1</translation>
     </message>
     <message>
         <source>Ничья</source>
