@@ -1,8 +1,11 @@
 #include "seat_name.h"
 
 #include <QCoreApplication>
+#include <string>
 
 #include "computer_seats.h"
+#include "language.h"
+#include "message_text.h"
 
 namespace {
 struct SeatNames {
@@ -10,13 +13,16 @@ struct SeatNames {
 };
 }  // namespace
 
+// The computer's names are those a saved game gives it.
 QString SeatName(const TSeat& seat) {
     switch (seat.Kind()) {
-        case ESeatKind::Level:
-            return SeatNames::tr("Компьютер (уровень %1)")
-                .arg(LookAhead(static_cast<const TLevelSeat&>(seat).Level()));
+        case ESeatKind::Level: {
+            const int32_t depth = LookAhead(static_cast<const TLevelSeat&>(seat).Level());
+            return Translated(TMessage(TALVORO_TEXT("SavedGame", "Компьютер (уровень %1)"),
+                                       {TMessage::Plain(std::to_string(depth))}));
+        }
         case ESeatKind::Master:
-            return SeatNames::tr("Компьютер (мастер)");
+            return Translated(TMessage(TALVORO_TEXT("SavedGame", "Компьютер (мастер)")));
         case ESeatKind::Engine:
             return SeatNames::tr("Программа");
         case ESeatKind::Person:

@@ -1288,14 +1288,6 @@ Code: %3</translation>
 <context>
     <name>SeatNames</name>
     <message>
-        <source>Компьютер (уровень %1)</source>
-        <translation>Computer (level %1)</translation>
-    </message>
-    <message>
-        <source>Компьютер (мастер)</source>
-        <translation>Computer (master)</translation>
-    </message>
-    <message>
         <source>Программа</source>
         <translation>Engine program</translation>
     </message>

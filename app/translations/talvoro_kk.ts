@@ -1288,14 +1288,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>SeatNames</name>
     <message>
-        <source>Компьютер (уровень %1)</source>
-        <translation>Компьютер (%1-деңгей)</translation>
-    </message>
-    <message>
-        <source>Компьютер (мастер)</source>
-        <translation>Компьютер (шебер)</translation>
-    </message>
-    <message>
         <source>Программа</source>
         <translation>Бағдарлама</translation>
     </message>
