@@ -172,13 +172,15 @@ void TForm1::ShowPlayers() {
     }
 }
 
-// The record's name for the player, but the peer's own in a network game
-// and the computers' in a game between them.
+// The record's name for the player; in a network game «Вы» and the
+// friend's own name, and the computers' in a game between them.
 QString TForm1::CardName(int32_t player) const {
-    if (const TRemoteGame* remote = netPlay_->Remote(); remote != nullptr &&
-                                                        player != remote->LocalSide() &&
-                                                        !remote->Session().PeerName().empty()) {
-        return QString::fromStdString(remote->Session().PeerName());
+    if (const TRemoteGame* remote = netPlay_->Remote(); remote != nullptr) {
+        if (player == remote->LocalSide()) {
+            return Translated(TMessage(TALVORO_TEXT("SavedGame", "Вы")));
+        }
+        const std::string& peer = remote->Session().PeerName();
+        return peer.empty() ? tr("Соперник по сети") : QString::fromStdString(peer);
     }
     if (computersGame_) {
         return SeatName(driver_.Seat(player));

@@ -514,6 +514,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Соперник по сети</source>
+        <translation>Желідегі қарсылас</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Ойынды қою	Ctrl+V</translation>
     </message>

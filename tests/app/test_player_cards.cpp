@@ -9,6 +9,7 @@
 #include "app_test_support.h"
 #include "delay.h"
 #include "game_line.h"
+#include "net_play.h"
 #include "player_card.h"
 #include "player_panel.h"
 
@@ -159,6 +160,22 @@ private slots:
         if (choice == "computers") {
             form.mnComputersStop->trigger();
         }
+    }
+
+    // Each window names its own player «Вы» and the other the friend.
+    void aFriendOnTheNetworkHasACardOfHisOwn() {
+        TForm1 host;
+        TForm1 joiner;
+        host.show();
+        joiner.show();
+        const QString code = QStringLiteral("482913");
+        QVERIFY(host.NetPlay()->Host(1, 0, code, QHostAddress::LocalHost));
+        joiner.NetPlay()->Join(QStringLiteral("127.0.0.1"), host.NetPlay()->Port(), code);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return host.NetPlay()->Playing() && joiner.NetPlay()->Playing(); }));
+        QCOMPARE(Names(host), (QStringList{"Вы", "Соперник по сети"}));
+        QCOMPARE(Names(joiner), (QStringList{"Соперник по сети", "Вы"}));
+        QVERIFY(Card(host, 2).isVisible() && Card(joiner, 1).isVisible());
     }
 
     // White is the player who moved first: the lower row's in a file; the
