@@ -891,6 +891,47 @@ In the file play goes on, and its moves are shown as they were written.</transla
     </message>
 </context>
 <context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>Player %1's clock</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Base %1 · tuz %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Winner on time: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Winner: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>A draw</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Score %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Программа</source>
+        <translation>Engine program</translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
     <message>
         <source>просмотр: начало партии</source>
@@ -1253,47 +1294,6 @@ Code: %3</translation>
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Your opponent has left the game.</translation>
-    </message>
-</context>
-<context>
-    <name>TPlayerCard</name>
-    <message>
-        <source>Часы игрока №%1</source>
-        <translation>Player %1's clock</translation>
-    </message>
-    <message>
-        <source>База %1 · туз %2</source>
-        <translation>Base %1 · tuz %2</translation>
-    </message>
-</context>
-<context>
-    <name>GameLine</name>
-    <message>
-        <source>тур %1</source>
-        <translation>round %1</translation>
-    </message>
-    <message>
-        <source>Победа по времени: %1</source>
-        <translation>Winner on time: %1</translation>
-    </message>
-    <message>
-        <source>Победа: %1</source>
-        <translation>Winner: %1</translation>
-    </message>
-    <message>
-        <source>Ничья</source>
-        <translation>A draw</translation>
-    </message>
-    <message>
-        <source>Счёт %1</source>
-        <translation>Score %1</translation>
-    </message>
-</context>
-<context>
-    <name>SeatNames</name>
-    <message>
-        <source>Программа</source>
-        <translation>Engine program</translation>
     </message>
 </context>
 </TS>

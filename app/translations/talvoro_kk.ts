@@ -891,6 +891,47 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     </message>
 </context>
 <context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>№%1 ойыншының сағаты</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Қазан %1 · тұздық %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>%1-тур</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Уақыт бойынша жеңімпаз: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Жеңімпаз: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Тең ойын</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Есеп %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Программа</source>
+        <translation>Бағдарлама</translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
     <message>
         <source>просмотр: начало партии</source>
@@ -1253,47 +1294,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Соперник вышел из игры.</source>
         <translation>Қарсылас ойыннан шықты.</translation>
-    </message>
-</context>
-<context>
-    <name>TPlayerCard</name>
-    <message>
-        <source>Часы игрока №%1</source>
-        <translation>№%1 ойыншының сағаты</translation>
-    </message>
-    <message>
-        <source>База %1 · туз %2</source>
-        <translation>Қазан %1 · тұздық %2</translation>
-    </message>
-</context>
-<context>
-    <name>GameLine</name>
-    <message>
-        <source>тур %1</source>
-        <translation>%1-тур</translation>
-    </message>
-    <message>
-        <source>Победа по времени: %1</source>
-        <translation>Уақыт бойынша жеңімпаз: %1</translation>
-    </message>
-    <message>
-        <source>Победа: %1</source>
-        <translation>Жеңімпаз: %1</translation>
-    </message>
-    <message>
-        <source>Ничья</source>
-        <translation>Тең ойын</translation>
-    </message>
-    <message>
-        <source>Счёт %1</source>
-        <translation>Есеп %1</translation>
-    </message>
-</context>
-<context>
-    <name>SeatNames</name>
-    <message>
-        <source>Программа</source>
-        <translation>Бағдарлама</translation>
     </message>
 </context>
 </TS>
