@@ -10,6 +10,7 @@ constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten s
 constexpr int kStripeWidth = 4;      // the mark of whose turn it is, down the card's left edge
 constexpr int kMargin = 3;
 constexpr qreal kLargeName = 1.25;  // the name's size on a card that is not compact
+constexpr qreal kLargeClock = 1.6;  // and the clock's
 const QColor kBackground(0xec, 0xef, 0xf4);
 const QColor kTurnStripe(0x2e, 0x7d, 0x32);
 const QColor kTurnBackground(0xdc, 0xef, 0xdc);
@@ -40,6 +41,7 @@ TPlayerCard::TPlayerCard(int32_t player, QWidget* parent)
     QFont large = clock_->font();
     large.setPointSize(kClockPointSize);
     clock_->setFont(large);
+    smallClock_ = large;
     clock_->hide();
     ShowCounts();
 }
@@ -76,6 +78,11 @@ void TPlayerCard::SetShape(bool compact, bool clock) {
         name.setPointSizeF(name.pointSizeF() * kLargeName);
     }
     name_->setFont(name);
+    QFont clockFont = smallClock_;
+    if (!compact) {
+        clockFont.setPointSizeF(clockFont.pointSizeF() * kLargeClock);
+    }
+    clock_->setFont(clockFont);
     PlaceParts();
 }
 

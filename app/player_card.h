@@ -57,7 +57,8 @@ private:
     TPlayerCardState state_;
     bool compact_ = true;
     bool clockShown_ = false;
-    QFont smallName_;         // the name's font when compact
+    QFont smallName_;  // the name's and the clock's fonts when compact
+    QFont smallClock_;
     QLabel* name_ = nullptr;  // children of the card
     QLabel* counts_ = nullptr;
     QLabel* clock_ = nullptr;
