@@ -153,6 +153,9 @@ void TForm1::ShowClocks() {
 // The counts are those of the position shown: under review the reviewed
 // one, else the board's, which follow a move ball by ball.
 void TForm1::ShowPlayers() {
+    if (players_ == nullptr) {
+        return;  // the board shows its first position before the panel is made
+    }
     const bool waits = PresentationWaits();
     const bool reviewed = game_.Reviewed() >= 0;
     const TGameState* shown = reviewed ? &game_.PositionAfter(game_.Reviewed()) : nullptr;
@@ -167,8 +170,9 @@ void TForm1::ShowPlayers() {
         }
         card->Show(state);
     }
-    if (!waits) {
-        players_->ShowLine(GameLineText());
+    // Another line may take more or less room, or none.
+    if (!waits && players_->ShowLine(GameLineText())) {
+        PlaceSidePanel();
     }
 }
 

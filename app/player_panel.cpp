@@ -41,12 +41,13 @@ TPlayerPanel::TPlayerPanel(QWidget* client) : line_(new QLabel(client)) {
     line_->hide();
 }
 
-void TPlayerPanel::ShowLine(const QString& text) {
+bool TPlayerPanel::ShowLine(const QString& text) {
     if (text == lineText_) {
-        return;
+        return false;
     }
     lineText_ = text;
     FitLine();
+    return true;
 }
 
 QRect TPlayerPanel::Place(const TPlayerPanelShape& shape, const QRect& column) {

@@ -41,7 +41,8 @@ public:
     TPlayerCard* Card(int32_t player) const { return cards_[player]; }
     const QLabel* GameLine() const { return line_; }
     // The game line's text; its lines are joined into one when compact.
-    void ShowLine(const QString& text);
+    // False when it was the text shown already.
+    bool ShowLine(const QString& text);
     const QString& LineText() const { return lineText_; }
 
     // Places the cards and the line in `column` as `shape` says; returns
