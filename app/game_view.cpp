@@ -154,7 +154,7 @@ void TForm1::ShowClocks() {
 // one, else the board's, which follow a move ball by ball.
 void TForm1::ShowPlayers() {
     if (players_ == nullptr) {
-        return;  // the board shows its first position before the panel is made
+        return;  // the board may show a position before the panel is made
     }
     const bool waits = PresentationWaits();
     const bool reviewed = game_.Reviewed() >= 0;
