@@ -87,9 +87,8 @@ void TPlayerCard::SetShape(bool compact, bool clock) {
 }
 
 // Compact: the name and one more line; else the name, the counts and,
-// on a clock, the clock.
-int TPlayerCard::HeightFor(int width) const {
-    (void)width;  // every part is one line, elided to the width
+// on a clock, the clock. Every part is one line, elided to the width.
+int TPlayerCard::ShapeHeight() const {
     const int second = clockShown_ ? LineHeight(clock_) : LineHeight(counts_);
     const int third = !compact_ && clockShown_ ? LineHeight(counts_) : 0;
     return 2 * kMargin + LineHeight(name_) + second + third;

@@ -33,9 +33,9 @@ public:
     const TPlayerCardState& Shown() const { return state_; }
     // The clock: its time, and whether it runs or the flag has fallen.
     void ShowClock(const QString& time, bool running, bool fallen);
-    // The form of the card, then its height for a card of `width`.
+    // The form of the card, and the height it takes in that form.
     void SetShape(bool compact, bool clock);
-    int HeightFor(int width) const;
+    int ShapeHeight() const;
 
     // The label of each part, for tests and screen readers.
     const QLabel* NameLabel() const { return name_; }

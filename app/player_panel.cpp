@@ -60,7 +60,7 @@ QRect TPlayerPanel::Place(const TPlayerPanelShape& shape, const QRect& column) {
             continue;
         }
         card->SetShape(shape.Compact, shape.Clock);
-        const int height = card->HeightFor(column.width());
+        const int height = card->ShapeHeight();
         if (player == shape.Upper) {
             card->setGeometry(column.left(), column.top(), column.width(), height);
             rest.setTop(column.top() + height);
