@@ -3,6 +3,7 @@
 // list's selection reviews earlier positions.
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,12 +16,18 @@
 #include "clock_text.h"
 #include "game_analysis.h"
 #include "game_board.h"
+#include "game_line.h"
+#include "language.h"
 #include "main_window.h"
 #include "move_list.h"
+#include "net_play.h"
+#include "player_card.h"
+#include "player_panel.h"
+#include "saved_game.h"
+#include "seat_name.h"
 #include "window_title.h"
 
 namespace {
-constexpr int kClockHeight = 30;
 // The analysis graph's least height below the list, which it shortens; a
 // taller window gives it a quarter of the height.
 constexpr int kGraphHeight = 150;
@@ -70,13 +77,14 @@ void TForm1::PresentGame() {
     UpdateTitle();
     LabelBoardViews();
     ShowAnalysisOfGame();
+    ShowPlayers();
     ShowClocks();
 }
 
-// The list takes the whole column beside the board; on a clock, the upper
-// row's clock stands above it and the lower row's below, as the rows do.
-// From the top: player 2's clock, the list, the graph of an analysed game,
-// player 1's clock; the clocks only on a clock.
+// The list takes the whole column beside the board; the players' cards,
+// when shown, stand at its top and bottom as the rows do, the upper row's
+// player above. From the top: the upper card, the game line, the list,
+// the graph of an analysed game, the lower card.
 void TForm1::PlaceSidePanel() {
     const QWidget* client = centralWidget();
     const qreal scale =
@@ -84,29 +92,48 @@ void TForm1::PlaceSidePanel() {
     Board->setGeometry(0, 0, static_cast<int>(std::lround(TGameBoard::kWidth * scale)),
                        static_cast<int>(std::lround(TGameBoard::kHeight * scale)));
     const int left = Board->width() + 1;
-    const int width = client->width() - left;
-    const int height = client->height();
-    const bool clocks = game_.TimeControl().HasClock();
-    const int clockHeight = clocks ? kClockHeight : 0;
-    clockLabels_[2]->setGeometry(left, 0, width, clockHeight);
-    clockLabels_[1]->setGeometry(left, height - clockHeight, width, clockHeight);
-    clockLabels_[1]->setVisible(clocks);
-    clockLabels_[2]->setVisible(clocks);
+    const QRect rest =
+        players_->Place(PanelShape(), QRect(left, 0, client->width() - left, client->height()));
     const bool graph = graph_ != nullptr && !graph_->isHidden();
-    const int graphHeight = graph ? std::max(kGraphHeight, height / 4) : 0;
-    const int listHeight = height - 2 * clockHeight - (graph ? graphHeight + 1 : 0);
-    lvRep->setGeometry(left, clockHeight, width, listHeight);
+    const int graphHeight = graph ? std::max(kGraphHeight, client->height() / 4) : 0;
+    lvRep->setGeometry(rest.left(), rest.top(), rest.width(),
+                       rest.height() - (graph ? graphHeight + 1 : 0));
     if (graph) {
-        graph_->setGeometry(left, height - clockHeight - graphHeight, width, graphHeight);
+        graph_->setGeometry(rest.left(), rest.bottom() + 1 - graphHeight, rest.width(),
+                            graphHeight);
     }
     if (bestMove_ != nullptr) {  // the frame follows its cell to its new place
         ShowBestMove(analysed_ ? AnalysedMoveCount(game_, *analysed_) : 0);
     }
 }
 
+TPlayerPanelShape TForm1::PanelShape() const {
+    // Names of their own: from a file not written here, of the friend on
+    // the network, of two computers. A game saved here and opened again
+    // looks as it did when it was saved.
+    const auto named = [this] {
+        if (!game_.OpenedTags().empty()) {
+            return NamesItsPlayers(game_.OpenedTags());
+        }
+        for (int32_t player = 1; player <= 2; ++player) {
+            if (CardName(player) != Translated(PlayerName(game_, player))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return PlayerPanelShape(
+        centralWidget()->size(), QSize(TClientArea::kFirstWidth, TClientArea::kFirstHeight),
+        game_.TimeControl().HasClock(), named(), !players_->LineText().isEmpty(), Board->Turned());
+}
+
+const QLabel* TForm1::ClockLabel(int32_t player) const {
+    return players_->Card(player)->ClockLabel();
+}
+
 void TForm1::ShowClocks() {
     const bool clocks = game_.TimeControl().HasClock();
-    if (clocks != clockLabels_[1]->isVisible()) {
+    if (PanelShape() != players_->Placed()) {
         PlaceSidePanel();
     }
     const TGameClock& clock = driver_.Clock();
@@ -118,15 +145,70 @@ void TForm1::ShowClocks() {
         return;
     }
     for (int32_t player = 1; player <= 2; ++player) {
-        QLabel* label = clockLabels_[player];
-        const bool running = clock.Running() == player;
-        const bool fallen = game_.LostOnTime() == player;
-        label->setText(ClockText(clock.RemainingMs(player)));
-        label->setToolTip(tr("Часы игрока №%1").arg(player));
-        label->setStyleSheet(fallen    ? QStringLiteral("color: #b00000; font-weight: bold;")
-                             : running ? QStringLiteral("background: #fff0a0; font-weight: bold;")
-                                       : QString());
+        players_->Card(player)->ShowClock(ClockText(clock.RemainingMs(player)),
+                                          clock.Running() == player, game_.LostOnTime() == player);
     }
+}
+
+// The counts are those of the position shown: under review the reviewed
+// one, else the board's, which follow a move ball by ball.
+void TForm1::ShowPlayers() {
+    if (players_ == nullptr) {
+        return;  // the board may show a position before the panel is made
+    }
+    const bool waits = PresentationWaits();
+    const bool reviewed = game_.Reviewed() >= 0;
+    const TGameState* shown = reviewed ? &game_.PositionAfter(game_.Reviewed()) : nullptr;
+    for (int32_t player = 1; player <= 2; ++player) {
+        TPlayerCard* card = players_->Card(player);
+        TPlayerCardState state = card->Shown();
+        state.Base = shown != nullptr ? shown->Bases[player] : Board->BaseCount[player];
+        state.Tuz = shown != nullptr ? shown->Tuz[player] : Board->Tuz[player];
+        if (!waits) {
+            state.Name = CardName(player);
+            state.ToMove = !reviewed && driver_.ToMove() == player;
+        }
+        card->Show(state);
+    }
+    // Another line may take more or less room, or none.
+    if (!waits && players_->ShowLine(GameLineText())) {
+        PlaceSidePanel();
+    }
+}
+
+// The record's name for the player; in a network game «Вы» and the
+// friend's own name, and the computers' in a game between them.
+QString TForm1::CardName(int32_t player) const {
+    if (const TRemoteGame* remote = netPlay_->Remote(); remote != nullptr) {
+        if (player == remote->LocalSide()) {
+            return Translated(TMessage(TALVORO_TEXT("SavedGame", "Вы")));
+        }
+        const std::string& peer = remote->Session().PeerName();
+        return peer.empty() ? tr("Соперник по сети") : QString::fromStdString(peer);
+    }
+    if (computersGame_) {
+        return SeatName(driver_.Seat(player));
+    }
+    return PlayerNameOf(player);
+}
+
+QString TForm1::GameLineText() const {
+    QStringList lines;
+    if (const QString where = PlaceAndDateText(game_.OpenedTags()); !where.isEmpty()) {
+        lines << where;
+    }
+    if (game_.Finished()) {
+        TResultLine result;
+        result.Result = game_.Result();
+        if (result.Result == 1 || result.Result == 2) {
+            result.WinnerName = CardName(result.Result);
+        }
+        result.OnTime = game_.LostOnTime() != 0;
+        const TFinalScore score = FinalScore(game_.Position());
+        std::copy(std::begin(score.Balls), std::end(score.Balls), std::begin(result.Balls));
+        lines << ResultText(result);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The views show the position under review, or the game as it stands,
@@ -154,6 +236,16 @@ void TForm1::SetUpPosition(const TGameState& position, bool finished) {
 
 void TForm1::UpdateTitle() {
     TTitleState state;
+    state.reviewed = game_.Reviewed();
+    if (state.reviewed > 0) {
+        // Numbered as the list numbers its rows: a pair of moves a number.
+        const TMoveRecord& last = game_.History()[static_cast<size_t>(state.reviewed)];
+        state.reviewedNumber =
+            last.Player == 1 ? state.reviewed / 2 + 1 : (state.reviewed - 1) / 2 + 1;
+        if (const QTreeWidgetItem* row = lvRep->topLevelItem(state.reviewed - 1)) {
+            state.reviewedMove = row->text(1);
+        }
+    }
     state.playComputer = game_.PlayComputer();
     state.finished = game_.Finished();
     // The computer moves unless it waits for the person after a take-back.
@@ -169,6 +261,7 @@ void TForm1::UpdateTitle() {
 
 void TForm1::LabelBoardViews() {
     LabelBoard(*Board, game_.PlayComputer());
+    ShowPlayers();
 }
 
 void TForm1::lvRepCustomDrawItem(QTreeWidgetItem* row) {

@@ -18,13 +18,13 @@
 #include "message_boxes.h"
 #include "move_list.h"
 #include "net_play.h"
+#include "player_panel.h"
 #include "scoped_flag.h"
 #include "window_title.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Talvoro");
 constexpr int kClockTickMs = 100;
-constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), driver_(game_) {
@@ -78,16 +78,8 @@ void TForm1::FormCreate() {
     lvRep = new TMoveList(client);
     lvRep->setObjectName("lvRep");
     // Beside the board, with a one-pixel gap, down the whole client area;
-    // on a clock the clocks take its top and bottom.
-    for (int32_t player = 1; player <= 2; ++player) {
-        clockLabels_[player] = new QLabel(client);
-        clockLabels_[player]->setObjectName(QStringLiteral("clock%1").arg(player));
-        clockLabels_[player]->setAlignment(Qt::AlignCenter);
-        QFont large = clockLabels_[player]->font();
-        large.setPointSize(kClockPointSize);
-        clockLabels_[player]->setFont(large);
-        clockLabels_[player]->hide();
-    }
+    // the players' cards, when shown, take its top and bottom.
+    players_ = std::make_unique<TPlayerPanel>(client);
     clockTimer_ = new QTimer(this);
     clockTimer_->setInterval(kClockTickMs);
     connect(clockTimer_, &QTimer::timeout, this, [this] {

@@ -49,6 +49,8 @@ class TForm2;
 class TGameBoard;
 class TMoveList;
 class TNetPlay;
+class TPlayerPanel;
+struct TPlayerPanelShape;
 
 class TForm1 : public QMainWindow, private TGameListener, private TTurnListener {
     Q_OBJECT
@@ -159,8 +161,10 @@ public:
 
     // Shows in the title whose turn it is.
     void UpdateTitle();
-    // The clock's label of `player` (1 below the list, 2 above it).
-    const QLabel* ClockLabel(int32_t player) const { return clockLabels_[player]; }
+    // The players' cards beside the rows and the line of the game's event
+    // and result; the clock's label of `player`, on his card.
+    const TPlayerPanel& Players() const { return *players_; }
+    const QLabel* ClockLabel(int32_t player) const;
 
     QAction* N8 = nullptr;
     QAction* mnBack = nullptr;
@@ -261,6 +265,13 @@ private:
     // Both clocks beside the board, the running one marked (game_view.cpp).
     void ShowClocks();
     void PlaceSidePanel();
+    // The players' cards and the game line (game_view.cpp): who plays each
+    // row, his base and tuz and whether it is his turn; while a move is
+    // shown only the counts, which follow the board ball by ball.
+    void ShowPlayers();
+    TPlayerPanelShape PanelShape() const;
+    QString CardName(int32_t player) const;
+    QString GameLineText() const;
     void AddViewMenu();
     void FullScreenClick(bool on);
     void TurnBoardClick(bool turned);
@@ -359,7 +370,7 @@ private:
     QMenu* mnRulesMenu = nullptr;  // "Правила"
     QMenu* mnClock = nullptr;      // "Часы"
     TNetPlay* netPlay_ = nullptr;  // the network game, owned by the window
-    QLabel* clockLabels_[3] = {};  // by player; [0] unused
+    std::unique_ptr<TPlayerPanel> players_;  // the cards and the game line, in the side panel
     QTimer* clockTimer_ = nullptr;
     TWindowTables* tables_ = nullptr;  // the endgame tables, owned by the window
     std::shared_ptr<const TEndgameTables> analysisTables_;  // probed by the running analysis

@@ -12,7 +12,19 @@ struct TitleTexts {
     Q_DECLARE_TR_FUNCTIONS(TitleTexts)
 };
 
+QString ReviewText(const TTitleState& state) {
+    if (state.reviewed == 0) {
+        return TitleTexts::tr("просмотр: начало партии");
+    }
+    return TitleTexts::tr("просмотр: после хода %1 (%2)")
+        .arg(state.reviewedNumber)
+        .arg(state.reviewedMove);
+}
+
 QString TurnText(const TTitleState& state) {
+    if (state.reviewed >= 0) {
+        return ReviewText(state);
+    }
     if (state.finished) {
         return TitleTexts::tr("игра окончена");
     }

@@ -516,6 +516,10 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
 <context>
     <name>TForm1</name>
     <message>
+        <source>Соперник по сети</source>
+        <translation>Network opponent</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Paste a game	Ctrl+V</translation>
     </message>
@@ -618,10 +622,6 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
     <message>
         <source>Часы</source>
         <translation>Clock</translation>
-    </message>
-    <message>
-        <source>Часы игрока №%1</source>
-        <translation>Player %1's clock</translation>
     </message>
     <message>
         <source>Победил игрок №1</source>
@@ -893,7 +893,56 @@ In the file play goes on, and its moves are shown as they were written.</transla
     </message>
 </context>
 <context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>Player %1's clock</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Base %1 · tuz %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>round %1</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Winner on time: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Winner: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>A draw</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Score %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Программа</source>
+        <translation>Engine program</translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
+    <message>
+        <source>просмотр: начало партии</source>
+        <translation>review: the start of the game</translation>
+    </message>
+    <message>
+        <source>просмотр: после хода %1 (%2)</source>
+        <translation>review: after move %1 (%2)</translation>
+    </message>
     <message>
         <source>игра окончена</source>
         <translation>game over</translation>

@@ -516,6 +516,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Соперник по сети</source>
+        <translation>Желідегі қарсылас</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Ойынды қою	Ctrl+V</translation>
     </message>
@@ -618,10 +622,6 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     <message>
         <source>Часы</source>
         <translation>Сағат</translation>
-    </message>
-    <message>
-        <source>Часы игрока №%1</source>
-        <translation>№%1 ойыншының сағаты</translation>
     </message>
     <message>
         <source>Победил игрок №1</source>
@@ -893,7 +893,56 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
     </message>
 </context>
 <context>
+    <name>TPlayerCard</name>
+    <message>
+        <source>Часы игрока №%1</source>
+        <translation>№%1 ойыншының сағаты</translation>
+    </message>
+    <message>
+        <source>База %1 · туз %2</source>
+        <translation>Қазан %1 · тұздық %2</translation>
+    </message>
+</context>
+<context>
+    <name>GameLine</name>
+    <message>
+        <source>тур %1</source>
+        <translation>%1-тур</translation>
+    </message>
+    <message>
+        <source>Победа по времени: %1</source>
+        <translation>Уақыт бойынша жеңімпаз: %1</translation>
+    </message>
+    <message>
+        <source>Победа: %1</source>
+        <translation>Жеңімпаз: %1</translation>
+    </message>
+    <message>
+        <source>Ничья</source>
+        <translation>Тең ойын</translation>
+    </message>
+    <message>
+        <source>Счёт %1</source>
+        <translation>Есеп %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeatNames</name>
+    <message>
+        <source>Программа</source>
+        <translation>Бағдарлама</translation>
+    </message>
+</context>
+<context>
     <name>TitleTexts</name>
+    <message>
+        <source>просмотр: начало партии</source>
+        <translation>қарау: ойынның басы</translation>
+    </message>
+    <message>
+        <source>просмотр: после хода %1 (%2)</source>
+        <translation>қарау: %1-жүрістен кейін (%2)</translation>
+    </message>
     <message>
         <source>игра окончена</source>
         <translation>ойын аяқталды</translation>

@@ -18,6 +18,8 @@
 #include "game_record.h"
 #include "game_replay.h"
 #include "move_token.h"
+#include "player_card.h"
+#include "player_panel.h"
 #include "random_games.h"
 #include "record_replay.h"
 
@@ -102,8 +104,24 @@ QStringList Rows(const TForm1& form) {
     return rows;
 }
 
+// The column beside the board between the players' cards and the game
+// line, where they are shown.
+QRect ListRoom(const TForm1& form) {
+    QRect room(form.Board->width() + 1, 0, 800 - form.Board->width() - 1, 504);
+    for (const QWidget* upper : {static_cast<const QWidget*>(form.Players().Card(2)),
+                                 static_cast<const QWidget*>(form.Players().GameLine())}) {
+        if (!upper->isHidden()) {
+            room.setTop(upper->geometry().bottom() + 1);
+        }
+    }
+    if (const QWidget* lower = form.Players().Card(1); !lower->isHidden()) {
+        room.setBottom(lower->geometry().top() - 1);
+    }
+    return room;
+}
+
 bool LooksUnanalysed(const TForm1& form) {
-    const QRect full(form.Board->width() + 1, 0, 800 - form.Board->width() - 1, 504);
+    const QRect full = ListRoom(form);
     return form.lvRep->columnCount() == 2 && form.lvRep->geometry() == full &&
            (form.Graph() == nullptr || form.Graph()->isHidden()) &&
            (form.BestMoveOutline() == nullptr || form.BestMoveOutline()->isHidden());
@@ -246,7 +264,7 @@ private slots:
         QVERIFY(graph != nullptr && !graph->isHidden());
         QCOMPARE(graph->Points(), 28);
         QCOMPARE(form.lvRep->geometry().bottom() + 2, graph->geometry().top());
-        QCOMPARE(graph->geometry().bottom(), 503);
+        QCOMPARE(graph->geometry().bottom(), ListRoom(form).bottom());
         QCOMPARE(graph->width(), form.lvRep->width());
 
         // The row before the blunder shows the position it was played in,
@@ -266,13 +284,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(form.size() + QSize(800, 504));
         QTRY_COMPARE(form.centralWidget()->size(), QSize(1600, 1008));
-        QCOMPARE(graph->geometry(), QRect(1369, 1008 - 252, 231, 252));
+        const int lowerCard = form.Players().Card(1)->geometry().top();
+        QCOMPARE(graph->geometry(), QRect(1369, lowerCard - 252, 231, 252));
         QCOMPARE(form.lvRep->geometry().bottom() + 2, graph->geometry().top());
         QCOMPARE(outline->geometry(), form.Board->CellView[PlayerPit[2][best]]->geometry());
         QCOMPARE(outline->width(), 152);
         form.resize(form.size() - QSize(800, 504));
         QTRY_COMPARE(form.centralWidget()->size(), QSize(800, 504));
-        QCOMPARE(graph->geometry().bottom(), 503);
+        QCOMPARE(graph->geometry().bottom(), ListRoom(form).bottom());
 
         // A click on the graph reviews its position and selects its row.
         QTest::mouseClick(graph, Qt::LeftButton, {}, graph->PointOf(10));

@@ -26,8 +26,12 @@ private slots:
         QVERIFY(form.Game().TimeControl().HasClock());
         QVERIFY(form.ClockLabel(1)->isVisible());
         QCOMPARE(form.ClockLabel(1)->text(), QStringLiteral("5:00"));
-        QVERIFY(form.ClockLabel(2)->geometry().bottom() < form.lvRep->geometry().top());
-        QVERIFY(form.ClockLabel(1)->geometry().top() > form.lvRep->geometry().bottom());
+        // The clocks are on the players' cards, above and below the list.
+        const auto inClient = [&form](const QWidget* widget) {
+            return QRect(widget->mapTo(form.centralWidget(), QPoint(0, 0)), widget->size());
+        };
+        QVERIFY(inClient(form.ClockLabel(2)).bottom() < form.lvRep->geometry().top());
+        QVERIFY(inClient(form.ClockLabel(1)).top() > form.lvRep->geometry().bottom());
         Click(LowerCell(form, 2));  // the person's move and the reply
         QCOMPARE(form.MoveTop(), 3);
         QCOMPARE(form.Driver().Clock().Running(), 1);

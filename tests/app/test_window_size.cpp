@@ -10,6 +10,8 @@
 #include "app_test_support.h"
 #include "delay.h"
 #include "kept_apart.h"
+#include "player_card.h"
+#include "player_panel.h"
 #include "private_home.h"
 
 namespace {
@@ -40,7 +42,7 @@ private slots:
     void theBoardScalesAndThePanelTakesTheRest_data() {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("board");
-        QTest::addColumn<QRect>("list");
+        QTest::addColumn<QRect>("column");
         QTest::newRow("first size")
             << QSize(800, 504) << QRect(0, 0, 684, 504) << QRect(685, 0, 115, 504);
         QTest::newRow("double") << QSize(1600, 1008) << QRect(0, 0, 1368, 1008)
@@ -52,17 +54,31 @@ private slots:
     }
 
     // The views are drawn at the size shown, not stretched from the first.
+    // At the first size the list has the whole column beside the board;
+    // larger, the players' cards take its top and bottom.
     void theBoardScalesAndThePanelTakesTheRest() {
         QFETCH(QSize, client);
         QFETCH(QRect, board);
-        QFETCH(QRect, list);
+        QFETCH(QRect, column);
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         ResizeClient(form, client);
         QTRY_COMPARE(form.centralWidget()->size(), client);
         QCOMPARE(form.Board->geometry(), board);
-        QCOMPARE(form.lvRep->geometry(), list);
+        const QWidget* upper = form.Players().Card(2);
+        const QWidget* lower = form.Players().Card(1);
+        if (client == QSize(800, 504)) {
+            QCOMPARE(form.lvRep->geometry(), column);
+            QVERIFY(upper->isHidden() && lower->isHidden());
+        } else {
+            QCOMPARE(upper->geometry().top(), column.top());
+            QCOMPARE(lower->geometry().bottom(), column.bottom());
+            QCOMPARE(form.lvRep->geometry(),
+                     QRect(column.left(), upper->geometry().bottom() + 1, column.width(),
+                           lower->geometry().top() - upper->geometry().bottom() - 1));
+            QCOMPARE(upper->width(), column.width());
+        }
         const TCell* cell = form.Board->CellView[1];
         QCOMPARE(cell->geometry().bottom(), board.bottom());
         const qreal ratio = cell->PictureRatio();
