@@ -91,7 +91,7 @@ void TCell::SetSide(int32_t side) {
 void TCell::SetFacing(int32_t side) {
     if (side != facing_) {
         TakeArtwork(side);
-        Redraw();
+        RedrawWhole();
     }
 }
 
@@ -123,7 +123,7 @@ void TCell::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         TakeArtwork(facing_);
         if (!Picture().isNull()) {
-            Redraw();
+            RedrawWhole();
         }
     }
     TImageControl::changeEvent(event);

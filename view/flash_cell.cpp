@@ -26,8 +26,11 @@ void FlashCell(TImageControl* view, int32_t times, const std::function<void(int3
     // The pauses let the window handle events; if one of them destroys the
     // view, there is nothing left to blink.
     const QPointer<TImageControl> alive(view);
+    // Each step says which way the area stands, rather than inverting it
+    // again: a view that draws itself afresh during a pause (a resize, a
+    // new language) keeps the blink's state, and the blink ends as it began.
     for (int64_t i = 0; i < inversions && alive; ++i) {
-        view->InvertRect(kBallArea);
+        view->SetInverted(kBallArea, i % 2 == 0);
         pause(kPauseMs);
     }
 }

@@ -93,8 +93,15 @@ void TImageControl::SetViewScale(qreal scale) {
     EndPainting();
     scale_ = scale;
     picture_ = QImage();
-    Redraw();
+    RedrawWhole();
     update();
+}
+
+void TImageControl::RedrawWhole() {
+    Redraw();
+    if (!inverted_.isNull()) {
+        InvertRect(inverted_);
+    }
 }
 
 void TImageControl::SetPictureRatio(qreal ratio) {
@@ -174,6 +181,14 @@ void TImageControl::InvertRect(const QRect& rect) {
         }
     }
     Changed();
+}
+
+void TImageControl::SetInverted(const QRect& rect, bool inverted) {
+    if (inverted == !inverted_.isNull()) {
+        return;
+    }
+    InvertRect(inverted ? rect : inverted_);
+    inverted_ = inverted ? rect : QRect();
 }
 
 void TImageControl::paintEvent(QPaintEvent* /*event*/) {

@@ -60,6 +60,11 @@ public:
     // Inverts every pixel of the rectangle: each colour channel v becomes
     // 255 - v, as a white fill in exclusive-or mode does.
     void InvertRect(const QRect& rect);
+    // Inverts `rect` (logical pixels) or puts it back, as `inverted` says:
+    // the blink of a cell. Only one rectangle at a time; the state
+    // outlasts the view's drawing itself again (a new scale, a new
+    // language), which inverts the fresh picture again.
+    void SetInverted(const QRect& rect, bool inverted);
 
     // The picture as drawn so far; null before the first drawing.
     const QImage& Picture() const { return picture_; }
@@ -88,6 +93,8 @@ protected:
     // Draws everything the view shows again into a fresh picture; called
     // when the scale changes. Views that keep no state draw nothing.
     virtual void Redraw() {}
+    // Redraw(), the blink's inversion then laid on the fresh picture again.
+    void RedrawWhole();
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -108,6 +115,7 @@ private:
     mutable qreal fontRatio_ = 0;  // the ratio font_ was made for; 0: not yet
     qreal forcedRatio_ = 0;        // 0: the screen's ratio
     qreal scale_ = 1;              // the view's size over its drawing size
+    QRect inverted_;               // the blink's rectangle while inverted
     QSize drawingSize_;            // invalid: the view's own size
     bool leftPressed_ = false;
 };

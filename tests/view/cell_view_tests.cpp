@@ -140,6 +140,7 @@ private slots:
     void flashInvertsAndRestores();
     void flashNothingForNoTimes_data();
     void flashNothingForNoTimes();
+    void flashOutlastsADrawingAfresh();
 
     void ratioTwoUsesDoubleSizeArtwork();
 };
@@ -442,6 +443,33 @@ void CellViewTest::flashNothingForNoTimes() {
     FlashCell(cell.get(), times, [&](int32_t) { ++pauses; });
     QCOMPARE(pauses, 0);
     QCOMPARE(cell->Picture(), before);
+}
+
+// The window resized (or its language switched) during a blink draws the
+// cell afresh: the blink goes on from where it stood and ends as the cell
+// is, not inverted.
+void CellViewTest::flashOutlastsADrawingAfresh() {
+    const auto cell = MakeCell(6, 1, 12);
+    int pause = 0;
+    FlashCell(cell.get(), 2, [&](int32_t) {
+        if (pause == 0) {
+            cell->SetViewScale(1.5);  // while inverted
+            const auto inverted = MakeCell(6, 1, 12);
+            inverted->SetViewScale(1.5);
+            inverted->InvertRect(kBallArea);
+            QCOMPARE(cell->Picture(), inverted->Picture());
+        } else if (pause == 1) {
+            cell->SetViewScale(2);  // while as it is
+        } else if (pause == 2) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(cell.get(), &change);  // inverted again
+        }
+        ++pause;
+    });
+    QCOMPARE(pause, 4);
+    const auto fresh = MakeCell(6, 1, 12);
+    fresh->SetViewScale(2);
+    QCOMPARE(cell->Picture(), fresh->Picture());
 }
 
 void CellViewTest::ratioTwoUsesDoubleSizeArtwork() {
