@@ -15,7 +15,7 @@
 # resizes the window to that outer size after everything above, and
 # FULL=1 turns full screen on (F11) instead, so the picture is the screen:
 #   OPEN=docs/club-game.pgn ROW=30 SCREEN=1600x1000 SIZE=1600x1000 \
-#       scripts/screenshot.sh docs/screenshot-1600x1000.png
+#       scripts/screenshot.sh docs/screenshots/ru-1600x1000.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/screenshot.png}"
