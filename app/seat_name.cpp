@@ -1,9 +1,11 @@
 #include "seat_name.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <string>
 
 #include "computer_seats.h"
+#include "engine_seat.h"
 #include "language.h"
 #include "message_text.h"
 
@@ -23,8 +25,14 @@ QString SeatName(const TSeat& seat) {
         }
         case ESeatKind::Master:
             return Translated(TMessage(TALVORO_TEXT("SavedGame", "Компьютер (мастер)")));
-        case ESeatKind::Engine:
-            return SeatNames::tr("Программа");
+        case ESeatKind::Engine: {
+            // The program's file name says which program it is.
+            const QString file =
+                QFileInfo(QString::fromStdString(static_cast<const TEngineSeat&>(seat).Path()))
+                    .fileName();
+            return file.isEmpty() ? SeatNames::tr("Программа")
+                                  : SeatNames::tr("Программа %1").arg(file);
+        }
         case ESeatKind::Person:
         case ESeatKind::Remote:
             break;

@@ -6,6 +6,7 @@
 
 class TSeat;
 
-// «Компьютер (уровень 3)», «Компьютер (мастер)», «Программа»; empty for a
+// «Компьютер (уровень 3)», «Компьютер (мастер)», «Программа talvoro-engine»
+// (the file's name); empty for a
 // person and for a player on another computer.
 QString SeatName(const TSeat& seat);

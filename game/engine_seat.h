@@ -25,6 +25,8 @@ public:
     void Stop() override { search_.Stop(); }
     bool Thinking() const override { return search_.Running(); }
     bool Failed() const { return failed_; }
+    // The program's file, as it was chosen.
+    const std::string& Path() const { return path_; }
 
 private:
     int32_t Choose(const TSeatTurn& turn, const std::atomic<bool>& stop);

@@ -929,6 +929,10 @@ In the file play goes on, and its moves are shown as they were written.</transla
 <context>
     <name>SeatNames</name>
     <message>
+        <source>Программа %1</source>
+        <translation>Program %1</translation>
+    </message>
+    <message>
         <source>Программа</source>
         <translation>Engine program</translation>
     </message>

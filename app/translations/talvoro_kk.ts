@@ -929,6 +929,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>SeatNames</name>
     <message>
+        <source>Программа %1</source>
+        <translation>%1 бағдарламасы</translation>
+    </message>
+    <message>
         <source>Программа</source>
         <translation>Бағдарлама</translation>
     </message>

@@ -8,10 +8,12 @@
 
 #include "app_test_support.h"
 #include "delay.h"
+#include "engine_seat.h"
 #include "game_line.h"
 #include "net_play.h"
 #include "player_card.h"
 #include "player_panel.h"
+#include "seat_name.h"
 
 namespace {
 
@@ -160,6 +162,12 @@ private slots:
         if (choice == "computers") {
             form.mnComputersStop->trigger();
         }
+    }
+
+    // An engine program plays under its file's name, never a path.
+    void anEngineProgramGoesByItsFileName() {
+        const TEngineSeat seat("/opt/engines/sower-7", 100, [](std::function<void()>) {});
+        QCOMPARE(SeatName(seat), QStringLiteral("Программа sower-7"));
     }
 
     // Each window names its own player «Вы» and the other the friend.
