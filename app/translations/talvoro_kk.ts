@@ -514,6 +514,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
 <context>
     <name>TForm1</name>
     <message>
+        <source>Дебютная книга</source>
+        <translation>Дебют кітабы</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Ойынды қою	Ctrl+V</translation>
     </message>
