@@ -16,6 +16,14 @@ std::vector<int32_t> LowestTwo(const TGameState& state) {
     return cells;
 }
 
+// LowestTwo, counting its searches in `count`.
+TBookSearch Counted(int32_t& count) {
+    return [&count](const TGameState& state) {
+        ++count;
+        return LowestTwo(state);
+    };
+}
+
 // The positions the book's moves lead to from the start, to `depth`,
 // every move followed at the first `wide` half-moves.
 std::set<TBookKey> Reached(const TOpeningBook& book, int32_t depth, int32_t wide) {
@@ -42,13 +50,7 @@ TEST(BookBuilderTest, GrowsEveryLineOfTheBookToItsDepth) {
     TBookBuildOptions options;
     options.Depth = 4;
     options.WidePlies = 1;
-    ASSERT_TRUE(BuildBook(
-        options,
-        [&](const TGameState& state) {
-            ++searched;
-            return LowestTwo(state);
-        },
-        book));
+    ASSERT_TRUE(BuildBook(options, Counted(searched), book));
     EXPECT_EQ(book.Depth(), 4);
     const std::set<TBookKey> reached = Reached(book, 4, 1);
     EXPECT_EQ(book.Size(), reached.size()) << "every position reached, and no other";
@@ -84,13 +86,7 @@ TEST(BookBuilderTest, AStoppedBuildKeepsItsWholeDepthsAndGoesOnFromThem) {
     TOpeningBook whole;
     ASSERT_TRUE(BuildBook(options, LowestTwo, whole));
     int32_t again = 0;
-    ASSERT_TRUE(BuildBook(
-        options,
-        [&](const TGameState& state) {
-            ++again;
-            return LowestTwo(state);
-        },
-        book));
+    ASSERT_TRUE(BuildBook(options, Counted(again), book));
     EXPECT_EQ(book.Entries(), whole.Entries());
     EXPECT_EQ(again, static_cast<int32_t>(whole.Size() - 14)) << "nothing searched twice";
 }

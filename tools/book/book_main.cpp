@@ -2,10 +2,11 @@
 // Ctrl+C stops it soon; what was searched is in the file, and the next run
 // on the same file goes on from it.
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,16 +34,6 @@ void PrintUsage() {
         "  3) within M hundredths of a ball (default 30) of it go into the book and are\n"
         "  followed, and every move of the first N given by --wide (default 1).\n"
         "  Ctrl+C stops; run it again to go on. --merge writes the union of the books.\n");
-}
-
-bool ReadNumber(const char* text, int32_t low, int32_t high, int32_t& number) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < low || value > high) {
-        return false;
-    }
-    number = static_cast<int32_t>(value);
-    return true;
 }
 
 struct TArguments {
@@ -79,7 +70,14 @@ bool ReadValued(const std::string& name, const char* value, TArguments& argument
     };
     for (const TNumber& number : numbers) {
         if (name == number.Name) {
-            return ReadNumber(value, number.Low, number.High, *number.Value);
+            const char* end = value + std::strlen(value);
+            int32_t read = 0;
+            const auto [last, failed] = std::from_chars(value, end, read);
+            if (failed != std::errc() || last != end || read < number.Low || read > number.High) {
+                return false;
+            }
+            *number.Value = read;
+            return true;
         }
     }
     std::fprintf(stderr, "talvoro-book: unknown argument %s (see --help)\n", name.c_str());
