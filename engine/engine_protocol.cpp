@@ -197,6 +197,8 @@ std::vector<std::string> GoLevel(int32_t level, TEngineSession& session) {
 // The master's search as a job of the session: its iterations' lines as
 // they end, then `bestmove`. An endless search that has seen all there is
 // waits for `stop` before it answers.
+// With the book on, a position it holds is answered at once instead;
+// not by `go infinite`, which asks for the search itself.
 // `asked` holds the time, depth, target and nodes the command gave.
 std::vector<std::string> GoMaster(const TMasterLimits& asked, bool endless,
                                   TEngineSession& session) {
