@@ -12,7 +12,7 @@
 
 namespace {
 
-TGameState After(std::initializer_list<int32_t> moves, ERules rules = ERules::Program) {
+TGameState PlayedFromStart(std::initializer_list<int32_t> moves, ERules rules = ERules::Program) {
     TGameState state = TGameState::Start(rules);
     for (const int32_t move : moves) {
         PlayStateMove(state, move);
@@ -23,10 +23,10 @@ TGameState After(std::initializer_list<int32_t> moves, ERules rules = ERules::Pr
 // A small book: both sides to move, both rules, a tuz claimed.
 TOpeningBook SmallBook() {
     TOpeningBook book;
-    EXPECT_TRUE(book.Set(After({}), {7, 3}));
-    EXPECT_TRUE(book.Set(After({7}), {7}));
-    EXPECT_TRUE(book.Set(After({}, ERules::Tournament), {7}));
-    EXPECT_TRUE(book.Set(After({7, 7, 3}), {1, 2, 9}));
+    EXPECT_TRUE(book.Set(PlayedFromStart({}), {7, 3}));
+    EXPECT_TRUE(book.Set(PlayedFromStart({7}), {7}));
+    EXPECT_TRUE(book.Set(PlayedFromStart({}, ERules::Tournament), {7}));
+    EXPECT_TRUE(book.Set(PlayedFromStart({7, 7, 3}), {1, 2, 9}));
     book.SetDepth(3);
     return book;
 }
@@ -63,7 +63,7 @@ std::string WithCount(std::string bytes, uint32_t count) {
 // entry's bytes (the key's 22, the count, the moves) and resealed.
 std::string OneEntry(const std::function<void(std::string& entry)>& change) {
     TOpeningBook book;
-    EXPECT_TRUE(book.Set(After({}), {5, 6}));
+    EXPECT_TRUE(book.Set(PlayedFromStart({}), {5, 6}));
     std::string bytes = WriteBook(book);
     std::string entry = bytes.substr(kEntriesAt);
     change(entry);
@@ -73,30 +73,31 @@ std::string OneEntry(const std::function<void(std::string& entry)>& change) {
 TEST(OpeningBookTest, HoldsItsPositionsMovesBestFirstAndNoOther) {
     const TOpeningBook book = SmallBook();
     EXPECT_EQ(book.Size(), 4u);
-    EXPECT_EQ(book.Moves(After({})), (std::vector<int32_t>{7, 3}));
-    EXPECT_EQ(book.Moves(After({7, 7, 3})), (std::vector<int32_t>{1, 2, 9}));
-    EXPECT_TRUE(book.Moves(After({7, 7})).empty());
+    EXPECT_EQ(book.Moves(PlayedFromStart({})), (std::vector<int32_t>{7, 3}));
+    EXPECT_EQ(book.Moves(PlayedFromStart({7, 7, 3})), (std::vector<int32_t>{1, 2, 9}));
+    EXPECT_TRUE(book.Moves(PlayedFromStart({7, 7})).empty());
     // The same counts by the other rules, or with the other side to move,
     // are other positions.
-    EXPECT_EQ(book.Moves(After({}, ERules::Tournament)), (std::vector<int32_t>{7}));
-    TGameState otherSide = After({});
+    EXPECT_EQ(book.Moves(PlayedFromStart({}, ERules::Tournament)), (std::vector<int32_t>{7}));
+    TGameState otherSide = PlayedFromStart({});
     otherSide.ToMove = 2;
     EXPECT_TRUE(book.Moves(otherSide).empty());
 
     std::mt19937_64 random(1);
     std::map<int32_t, int32_t> chosen;
     for (int32_t i = 0; i < 200; ++i) {
-        ++chosen[book.Choose(After({7, 7, 3}), random)];
+        ++chosen[book.Choose(PlayedFromStart({7, 7, 3}), random)];
     }
     EXPECT_EQ(chosen.size(), 3u) << "every equal choice comes up";
     EXPECT_EQ(chosen.count(0), 0u);
-    EXPECT_EQ(book.Choose(After({7, 7}), random), 0) << "a position outside the book";
+    EXPECT_EQ(book.Choose(PlayedFromStart({7, 7}), random), 0) << "a position outside the book";
 }
 
 TEST(OpeningBookTest, RefusesMovesThatAreNotTheSideToMovesCells) {
     TOpeningBook book;
-    const TGameState afterSeven = After({7, 7});  // the mover's cell 7 holds a ball, cells ok
-    TGameState emptied = After({});
+    const TGameState afterSeven =
+        PlayedFromStart({7, 7});  // the mover's cell 7 holds a ball, cells ok
+    TGameState emptied = PlayedFromStart({});
     emptied.Cells[PlayerPit[1][4]] = 0;
     emptied.Bases[1] = 9;
     struct TCase {
@@ -111,7 +112,7 @@ TEST(OpeningBookTest, RefusesMovesThatAreNotTheSideToMovesCells) {
         {"an empty cell", emptied, {4}},
         {"a position of 163 balls",
          [] {
-             TGameState state = After({});
+             TGameState state = PlayedFromStart({});
              state.Bases[2] = 1;
              return state;
          }(),
@@ -142,7 +143,7 @@ TEST(OpeningBookTest, RefusesAMalformedFileWithItsReason) {
     const std::string good = WriteBook(SmallBook());
     const std::string start = WriteBook([] {
         TOpeningBook book;
-        book.Set(After({}), {5, 6});
+        book.Set(PlayedFromStart({}), {5, 6});
         return book;
     }());
     auto changed = [&good](std::size_t at, char byte) {
@@ -223,9 +224,10 @@ TEST(OpeningBookTest, TheBuiltInBookReadsAndAnswersTheFirstMoves) {
     EXPECT_EQ(BuiltInBook()->Entries(), book.Entries());
     EXPECT_GE(book.Depth(), 2);
     for (const ERules rules : {ERules::Program, ERules::Tournament}) {
-        EXPECT_TRUE(book.Holds(After({}, rules))) << RulesName(rules);
+        EXPECT_TRUE(book.Holds(PlayedFromStart({}, rules))) << RulesName(rules);
         for (int32_t first = 1; first <= kRowCells; ++first) {
-            EXPECT_TRUE(book.Holds(After({first}, rules))) << RulesName(rules) << " " << first;
+            EXPECT_TRUE(book.Holds(PlayedFromStart({first}, rules)))
+                << RulesName(rules) << " " << first;
         }
     }
 }
