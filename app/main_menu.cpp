@@ -45,6 +45,7 @@ const QString kComputerKey = QStringLiteral("playComputer");
 const QString kRulesKey = QStringLiteral("rules");
 const QString kTimeControlKey = QStringLiteral("timeControl");
 const QString kTurnedKey = QStringLiteral("boardTurned");
+const QString kBookKey = QStringLiteral("openingBook");
 
 // "Часы": no clock, the presets, one's own (its control is asked for).
 struct TClockChoice {
@@ -108,6 +109,9 @@ void TForm1::BuildMenu() {
         netPlay_, &TNetPlay::FlagEnded, this,
         [this](int flagged, int result) { FlagFell(flagged, result); }, Qt::QueuedConnection);
     mnTables = N1->addAction(QString(), tables_, &TWindowTables::Offer);
+    mnBook = N1->addAction(QString(), this, [this](bool on) { BookClick(on); });
+    mnBook->setCheckable(true);
+    mnBook->setChecked(seats_.BookOn());
     N1->addSeparator();
     N7 = N1->addAction(QString(), this, &TForm1::N7Click);
 
@@ -182,6 +186,7 @@ void TForm1::RetranslateMenu() {
     mnComputersEngine->setText(tr("Мастер против программы…"));
     mnComputersStop->setText(tr("Остановить партию компьютеров"));
     mnTables->setText(tr("Эндшпильные таблицы…"));
+    mnBook->setText(tr("Дебютная книга"));
     netPlay_->Retranslate();
     N4->setTitle(tr("Уровень компьютера"));
     BeginnerLevel->setText(tr("Начальный"));
@@ -409,6 +414,13 @@ void TForm1::PonderClick(bool on) {
     MasterChoicesChanged();
 }
 
+void TForm1::BookClick(bool on) {
+    seats_.SetBookOn(on);
+    mnBook->setChecked(on);
+    RememberChoice(kBookKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    MasterChoicesChanged();
+}
+
 // Only the counts of the menu are taken. The pondering goes on with the new
 // count from what it stored.
 void TForm1::ThreadsClick(int32_t threads) {
@@ -450,6 +462,9 @@ void TForm1::RestoreChoices() {
     }
     if (settings.contains(kTurnedKey)) {
         TurnBoardClick(settings.value(kTurnedKey).toBool());
+    }
+    if (settings.contains(kBookKey)) {
+        BookClick(settings.value(kBookKey).toBool());
     }
     rememberChoices_ = true;
 }

@@ -105,6 +105,9 @@ public:
     // Thinking on the person's time, switched by the menu's item.
     void PonderClick(bool on);
     bool PonderOn() const { return ponderOn_; }
+    // The master's opening book, switched by the menu's item.
+    void BookClick(bool on);
+    bool BookOn() const { return seats_.BookOn(); }
     // True while the master thinks on the person's time. Never with a
     // stand-in for the master (MasterSearch): it has no table to warm.
     bool Pondering() const;
@@ -184,6 +187,7 @@ public:
     QAction* mnPause = nullptr;
     QAction* mnComputersStop = nullptr;
     QAction* mnTables = nullptr;  // "Эндшпильные таблицы…"
+    QAction* mnBook = nullptr;    // "Дебютная книга"
     // "Игра по сети": a game with a friend on another computer.
     TNetPlay* NetPlay() const { return netPlay_; }
     QAction* BeginnerLevel = nullptr;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "built_in_book.h"
+
 std::unique_ptr<TSeat> TWindowSeats::Make(bool computer, ELevel level,
                                           std::function<TMasterSeatOptions()> options) {
     if (!computer) {
@@ -13,8 +15,15 @@ std::unique_ptr<TSeat> TWindowSeats::Make(bool computer, ELevel level,
         return std::make_unique<TLevelSeat>(level);
     }
     QObject* context = context_;
+    auto withBook = [this, options = std::move(options)] {
+        TMasterSeatOptions chosen = options();
+        if (bookOn_ && !chosen.StandIn) {
+            chosen.Book = BuiltInBook();
+        }
+        return chosen;
+    };
     return std::make_unique<TMasterSeat>(
-        std::move(options), [this]() -> TMaster& { return Master(); },
+        std::move(withBook), [this]() -> TMaster& { return Master(); },
         [context](std::function<void()> work) {
             // Posting to an object of another thread is safe; the work runs
             // on the window's thread, and not at all once the window is gone.

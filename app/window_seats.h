@@ -1,6 +1,6 @@
 // The seats the window's menu chooses for the upper row: the person, one
 // of the levels, or the master, whose tables it makes at their first use
-// and shares with the hints.
+// and shares with the hints, with the opening book when it is chosen.
 #pragma once
 
 #include <QObject>
@@ -26,10 +26,17 @@ public:
 
     TMaster& Master();
 
+    // Whether the master's seats, those made before as well, play the
+    // opening book's moves: the master's alone, never a level's, and never
+    // a stand-in's, which plays instead of the whole master.
+    void SetBookOn(bool on) { bookOn_ = on; }
+    bool BookOn() const { return bookOn_; }
+
     static int32_t MaxThreads();      // the processor's cores, at least 1
     static int32_t DefaultThreads();  // all cores but one, at least 1
 
 private:
     QPointer<QObject> context_;
     std::unique_ptr<TMaster> master_;
+    bool bookOn_ = true;
 };

@@ -197,9 +197,15 @@ std::vector<std::string> GoLevel(int32_t level, TEngineSession& session) {
 // The master's search as a job of the session: its iterations' lines as
 // they end, then `bestmove`. An endless search that has seen all there is
 // waits for `stop` before it answers.
+// With the book on, a position it holds is answered at once instead;
+// not by `go infinite`, which asks for the search itself.
 // `asked` holds the time, depth, target and nodes the command gave.
 std::vector<std::string> GoMaster(const TMasterLimits& asked, bool endless,
                                   TEngineSession& session) {
+    if (const int32_t cell = endless ? 0 : session.BookMove()) {
+        return {"info string book move " + std::to_string(cell),
+                "bestmove " + std::to_string(cell)};
+    }
     TMasterLimits limits = asked;
     limits.Threads = session.Threads();
     limits.MultiPv = session.MultiPv();
@@ -387,17 +393,19 @@ std::vector<std::string> Show(const TEngineSession& session) {
 // `uci`: the program's name and options, closed by `uciok`.
 std::vector<std::string> Identify(const TEngineSession& session) {
     const TEngineBounds& bounds = session.Bounds();
-    return {"id name talvoro-engine " TALVORO_VERSION,
-            "id author the Talvoro developers",
-            "option name Threads type spin default " + std::to_string(session.Threads()) +
-                " min 1 max " + std::to_string(bounds.MaxThreads),
-            "option name Hash type spin default " + std::to_string(session.TableMegabytes()) +
-                " min 1 max " + std::to_string(bounds.MaxTableMegabytes),
-            "option name MultiPV type spin default " + std::to_string(session.MultiPv()) +
-                " min 1 max 9",
-            "option name Rules type combo default " + std::string(RulesName(session.Rules())) +
-                " var program var tournament",
-            "uciok"};
+    return {
+        "id name talvoro-engine " TALVORO_VERSION,
+        "id author the Talvoro developers",
+        "option name Threads type spin default " + std::to_string(session.Threads()) +
+            " min 1 max " + std::to_string(bounds.MaxThreads),
+        "option name Hash type spin default " + std::to_string(session.TableMegabytes()) +
+            " min 1 max " + std::to_string(bounds.MaxTableMegabytes),
+        "option name MultiPV type spin default " + std::to_string(session.MultiPv()) +
+            " min 1 max 9",
+        "option name Rules type combo default " + std::string(RulesName(session.Rules())) +
+            " var program var tournament",
+        std::string("option name Book type check default ") + (session.BookOn() ? "true" : "false"),
+        "uciok"};
 }
 
 // `setoption name Rules value program|tournament`.
@@ -407,6 +415,19 @@ std::vector<std::string> SetRules(std::string_view value, TEngineSession& sessio
         return Error("setoption Rules: expected program or tournament, not " + Quoted(value));
     }
     session.SetRules(*rules);
+    return {};
+}
+
+// `setoption name Book value true|false`: the master plays the book's
+// moves at once in the positions it holds, or searches them as any other.
+std::vector<std::string> SetBook(std::string_view value, TEngineSession& session) {
+    if (value != "true" && value != "false") {
+        return Error("setoption Book: expected true or false, not " + Quoted(value));
+    }
+    if (value == "true" && (!session.Book() || session.Book()->Empty())) {
+        return Error("setoption Book: this program carries no opening book");
+    }
+    session.SetBookOn(value == "true");
     return {};
 }
 
@@ -422,6 +443,9 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
     if (name == "rules") {
         return SetRules(tokens[4].Text, session);
     }
+    if (name == "book") {
+        return SetBook(tokens[4].Text, session);
+    }
     const TEngineBounds& bounds = session.Bounds();
     const int64_t highest = name == "threads"   ? bounds.MaxThreads
                             : name == "hash"    ? static_cast<int64_t>(bounds.MaxTableMegabytes)
@@ -429,7 +453,7 @@ std::vector<std::string> SetOption(const std::vector<TToken>& tokens, TEngineSes
                                                 : 0;
     if (highest == 0) {
         return Error("setoption: no option " + Quoted(tokens[2].Text) +
-                     "; the options are Threads, Hash, MultiPV and Rules");
+                     "; the options are Threads, Hash, MultiPV, Rules and Book");
     }
     const std::optional<int64_t> value = NumberIn(tokens[4].Text, 1, highest);
     if (!value) {

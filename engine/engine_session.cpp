@@ -34,6 +34,10 @@ void TEngineSession::SetRules(ERules rules) {
     SetGame(TGameState::Start(rules), {});
 }
 
+int32_t TEngineSession::BookMove() {
+    return bookOn_ && book_ ? book_->Choose(position_, bookRandom_) : 0;
+}
+
 TMaster& TEngineSession::Master() {
     if (!master_ || master_->TableMegabytes() != tableMegabytes_) {
         master_.reset();  // the old table goes before the new one is made

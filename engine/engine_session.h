@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "endgame_tables.h"
 #include "game_state.h"
 #include "master.h"
+#include "opening_book.h"
 
 // Bounds on what a command may ask for. The program uses the defaults;
 // the fuzz target lowers them so that no input thinks for long.
@@ -74,6 +76,17 @@ public:
     // keeps the tables it began with, whatever is loaded meanwhile.
     std::shared_ptr<const TEndgameTables> Tables() const { return tables_; }
     void SetTables(std::shared_ptr<const TEndgameTables> tables) { tables_ = std::move(tables); }
+    // The opening book the program carries (none in tests that give none),
+    // and whether the master plays from it: off until `setoption name Book
+    // value true`, so that a match measures the search alone.
+    const std::shared_ptr<const TOpeningBook>& Book() const { return book_; }
+    void SetBook(std::shared_ptr<const TOpeningBook> book) { book_ = std::move(book); }
+    bool BookOn() const { return bookOn_; }
+    void SetBookOn(bool on) { bookOn_ = on; }
+    // The book's move for the position set up, chosen among its equal
+    // choices by a generator of fixed seed, so that a run repeats; 0 when
+    // the book is off or does not hold the position.
+    int32_t BookMove();
     // Makes the master and its table now if they are not made at their
     // size yet, so that the next search does not spend its time on it.
     // Does nothing while a search goes on: its table is the one asked for,
@@ -116,6 +129,9 @@ private:
     std::vector<TGameState> earlier_;
     std::unique_ptr<TMaster> master_;
     std::shared_ptr<const TEndgameTables> tables_;
+    std::shared_ptr<const TOpeningBook> book_;
+    bool bookOn_ = false;
+    std::mt19937_64 bookRandom_{0x7A1B0B00CULL};
     int32_t threads_ = 1;
     std::size_t tableMegabytes_ = 64;
     int32_t multiPv_ = 1;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "built_in_book.h"
 #include "engine_protocol.h"
 #include "engine_session.h"
 #include "engine_tables.h"
@@ -48,6 +49,7 @@ int main() {
         std::cout.flush();
     };
     TEngineSession session({}, write);
+    session.SetBook(BuiltInBook());
     // The tables the window built, when there are any; quietly none else.
     std::error_code unreadable;
     if (const std::string folder = DefaultTablesFolder();

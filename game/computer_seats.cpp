@@ -36,6 +36,10 @@ void TMasterSeat::Ask(const TSeatTurn& turn, TSeatAnswer answer) {
     // joined first, and what it stored stays in the table for this search.
     EndPondering();
     const TMasterSeatOptions options = options_();
+    if (const int32_t cell = options.Book ? options.Book->Choose(turn.Position, bookRandom_) : 0) {
+        answer(cell);
+        return;
+    }
     TMoveSearch search = options.StandIn;
     if (!search) {
         search = [master = &master_()](const TGameState& state,

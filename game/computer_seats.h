@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include "level.h"
 #include "master.h"
+#include "opening_book.h"
 #include "ponder.h"
 #include "seat.h"
 #include "worker_search.h"
@@ -47,6 +49,9 @@ struct TMasterSeatOptions {
     // The endgame tables, when there are any; shared with the search that
     // probes them, so they outlive it.
     std::shared_ptr<const TEndgameTables> Tables;
+    // The opening book, when it is chosen: a position it holds is answered
+    // at once with one of its moves, before any search (a stand-in's too).
+    std::shared_ptr<const TOpeningBook> Book;
 };
 
 // The master: a search by time on the given cores, thinking on the
@@ -79,5 +84,8 @@ private:
     std::function<TMaster&()> master_;
     std::unique_ptr<TPonder> ponder_;
     std::shared_ptr<const TEndgameTables> ponderTables_;  // what the pondering probes
-    TWorkerSearch search_;                                // after the ponder: it is joined first
+    // Picks among the book's equal choices: another game from the same
+    // opening in every run.
+    std::mt19937_64 bookRandom_{std::random_device{}()};
+    TWorkerSearch search_;  // after the ponder: it is joined first
 };

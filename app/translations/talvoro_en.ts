@@ -520,6 +520,10 @@ This copy keeps its game in a file of its own, “%1”, so as not to spoil the 
         <translation>Network opponent</translation>
     </message>
     <message>
+        <source>Дебютная книга</source>
+        <translation>Opening book</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Paste a game	Ctrl+V</translation>
     </message>

@@ -520,6 +520,10 @@ Talvoro — екі адамға арналған ойын: тоғыз отауд
         <translation>Желідегі қарсылас</translation>
     </message>
     <message>
+        <source>Дебютная книга</source>
+        <translation>Дебют кітабы</translation>
+    </message>
+    <message>
         <source>Вставить партию	Ctrl+V</source>
         <translation>Ойынды қою	Ctrl+V</translation>
     </message>

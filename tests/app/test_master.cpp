@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <thread>
 
 #include "app_test_support.h"
+#include "built_in_book.h"
 #include "delay.h"
 #include "flash_cell.h"
 #include "game_state.h"
@@ -200,6 +202,41 @@ private slots:
         TForm1 third;
         third.RestoreChoices();
         QVERIFY(!third.PlaysMaster());
+    }
+
+    // The opening book is the master's, on until the menu turns it off, and
+    // remembered. On, the master answers a first move at once from the
+    // book, though it has ten seconds a move; off, it thinks.
+    void openingBookIsSwitchedAndRemembered() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        TGameState afterTwo = TGameState::Start();
+        PlayStateMove(afterTwo, 2);
+        const std::vector<int32_t> bookMoves = BuiltInBook()->Moves(afterTwo);
+        QVERIFY(!bookMoves.empty());
+        {
+            TForm1 first;
+            first.RestoreChoices();
+            QVERIFY(first.mnBook->isChecked());
+            first.MasterLevel->trigger();
+            first.MoveTimes.at(3)->trigger();
+            Click(LowerCell(first, 2));
+            QTRY_COMPARE(first.MoveTop(), 3);
+            const int32_t reply = first.History()[2].StartNumber;
+            QVERIFY2(std::count(bookMoves.begin(), bookMoves.end(), reply) == 1,
+                     qPrintable(QString::number(reply)));
+            first.mnBook->trigger();
+            QVERIFY(!first.BookOn());
+        }
+        TForm1 second;
+        second.RestoreChoices();
+        QVERIFY(!second.mnBook->isChecked());
+        QVERIFY(!second.BookOn());
+        QVERIFY(second.PlaysMaster());
+        Click(LowerCell(second, 2));
+        QTRY_VERIFY(second.Thinking());
+        QCOMPARE(second.MoveTop(), 2);
     }
 
     void masterReplyIsMadeAndFiled() {

@@ -35,7 +35,8 @@ enum : int {
     kComputers = 14,
     kNetGame = 15,
     kTables = 16,
-    kExit = 17
+    kBook = 17,
+    kExit = 18
 };
 enum : int { kRulesItem = 0, kAboutItem = 1 };
 

@@ -62,7 +62,8 @@ TEST_F(EngineProtocolTest, AnswersToSimpleCommands) {
           "option name Threads type spin default 2 min 1 max 4",
           "option name Hash type spin default 2 min 1 max 8",
           "option name MultiPV type spin default 3 min 1 max 9",
-          "option name Rules type combo default program var program var tournament", "uciok"}},
+          "option name Rules type combo default program var program var tournament",
+          "option name Book type check default false", "uciok"}},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(Run(c.line), c.answer) << "'" << c.line << "'";

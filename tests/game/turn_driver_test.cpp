@@ -3,6 +3,7 @@
 // of seat and input that arrives while a move is shown.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -346,6 +347,50 @@ TEST(MasterSeatTest, AnswersThroughThePosterAndNotAfterAStop) {
     seat.Stop();
     posted.front()();
     EXPECT_EQ(answers.size(), 1u) << "stopped before its answer was taken";
+}
+
+// In a position of the book the master answers at once, within Ask, with
+// one of the book's moves, and never searches; out of it it searches as
+// it did without a book.
+TEST(MasterSeatTest, PlaysTheBooksMoveAtOnceAndSearchesOutOfIt) {
+    auto book = std::make_shared<TOpeningBook>();
+    TGameState afterThree = TGameState::Start();
+    PlayStateMove(afterThree, 3);
+    ASSERT_TRUE(book->Set(afterThree, {6, 4}));
+    std::atomic<int32_t> searches{0};
+    std::vector<std::function<void()>> posted;
+    std::mutex guard;
+    TMasterSeatOptions options;
+    options.Book = book;
+    options.StandIn = [&searches](const TGameState&, const std::vector<TGameState>&,
+                                  const TMasterLimits&) {
+        ++searches;
+        return 8;
+    };
+    TMasterSeat seat([options] { return options; }, []() -> TMaster& { std::abort(); },
+                     [&](std::function<void()> work) {
+                         const std::lock_guard<std::mutex> lock(guard);
+                         posted.push_back(std::move(work));
+                     });
+    std::vector<int32_t> answers;
+    TSeatTurn turn;
+    turn.Position = afterThree;
+    for (int32_t i = 0; i < 20; ++i) {
+        seat.Ask(turn, [&](int32_t cell) { answers.push_back(cell); });
+        ASSERT_EQ(answers.size(), static_cast<std::size_t>(i + 1)) << "answered within Ask";
+        EXPECT_TRUE(answers.back() == 6 || answers.back() == 4) << answers.back();
+    }
+    EXPECT_EQ(searches.load(), 0);
+
+    turn.Position = TGameState::Start();  // not in this book
+    seat.Ask(turn, [&](int32_t cell) { answers.push_back(cell); });
+    for (bool waiting = true; waiting;) {
+        const std::lock_guard<std::mutex> lock(guard);
+        waiting = posted.empty();
+    }
+    posted.front()();
+    EXPECT_EQ(searches.load(), 1);
+    EXPECT_EQ(answers.back(), 8);
 }
 
 }  // namespace
