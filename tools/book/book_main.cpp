@@ -4,7 +4,6 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -14,14 +13,11 @@
 #include "book_builder.h"
 #include "book_file.h"
 #include "master.h"
+#include "stop_on_interrupt.h"
 
 namespace {
 
-std::atomic<bool> stopRequested{false};
-
-extern "C" void OnInterrupt(int) {
-    stopRequested.store(true);
-}
+std::atomic<bool>& stopRequested = stop_on_interrupt::requested;
 
 void PrintUsage() {
     std::printf(
@@ -186,8 +182,7 @@ int Build(const TArguments& arguments) {
             lastSaved = now;
         }
     };
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    stop_on_interrupt::Install();
     const bool done = BuildBook(options, search, book);
     std::fprintf(stderr, "\n");
     if (!WriteBookFile(arguments.File, book)) {

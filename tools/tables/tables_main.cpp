@@ -4,7 +4,6 @@
 // folder goes on from them.
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,14 +12,11 @@
 #include <vector>
 
 #include "endgame_builder.h"
+#include "stop_on_interrupt.h"
 
 namespace {
 
-std::atomic<bool> stopRequested{false};
-
-extern "C" void OnInterrupt(int) {
-    stopRequested.store(true);
-}
+std::atomic<bool>& stopRequested = stop_on_interrupt::requested;
 
 void PrintUsage() {
     std::printf(
@@ -114,8 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "talvoro-tables: cannot make the folder %s\n", options.Folder.c_str());
         return 1;
     }
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    stop_on_interrupt::Install();
     const auto started = std::chrono::steady_clock::now();
     auto seconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
