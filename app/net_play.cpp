@@ -237,23 +237,18 @@ void TNetPlay::OfferResume(std::function<void()> declined) {
             .arg(name)
             .arg(game_.Moves() + 1)
             .arg(where);
-    resumeOffer_ = OpenResumeOffer(
-        window_, text, [this, resume = *kept, declined](std::optional<QString> code) {
-            if (!code) {
-                // The game stays on the board as any kept game does.
-                ForgetResume();
-                if (declined) {
-                    declined();
-                }
-                return;
-            }
-            if (!ResumeCodeFits(resume, code->toStdString(), NetKeyedHash)) {
-                Tell(tr("Код не подошёл."));
-                OfferResume(declined);
-                return;
-            }
-            Resume(resume, *code);
-        });
+    resumeOffer_ = OpenResumeOffer(window_, text,
+                                   [this, resume = *kept, declined](std::optional<QString> code) {
+                                       if (!code) {
+                                           // The game stays on the board as any kept game does.
+                                           ForgetResume();
+                                           if (declined) {
+                                               declined();
+                                           }
+                                           return;
+                                       }
+                                       Resume(resume, *code);
+                                   });
 }
 
 // The kept network game goes on: the host listens on its port again, the
@@ -293,7 +288,6 @@ void TNetPlay::KeepResume() {
     }
     resume.Side = link->Game().LocalSide();
     resume.Friend = link->Game().Session().PeerName();
-    SetResumeCode(resume, code_.toStdString(), NetKeyedHash, NetRandomBytes);
     KeepNetGame(resume);
 }
 
@@ -385,10 +379,10 @@ void TNetPlay::CreateClick() {
 }
 
 void TNetPlay::StartFromCommandLine(const TNetStart& start) {
-    // The kept network game itself, with its code: resumed without asking.
+    // The kept network game at the same place, a code given: resumed without
+    // asking; the handshake with the other side tells a wrong code.
     const std::optional<TRemoteResume> kept = ReadKeptNetGame();
-    if (kept && SameKeptGame(start, *kept) && KeptGameOpen() && !start.Code.empty() &&
-        ResumeCodeFits(*kept, start.Code, NetKeyedHash)) {
+    if (kept && SameKeptGame(start, *kept) && KeptGameOpen() && !start.Code.empty()) {
         HoldKeptGame();
         Resume(*kept, QString::fromStdString(start.Code));
         return;

@@ -7,20 +7,6 @@
 namespace {
 
 constexpr char kResumeHeader[] = "talvoro-network-game 1";
-constexpr size_t kSaltBytes = 16;
-constexpr size_t kHexChars = 64;  // the check's length at most: a SHA-256 in hex
-
-bool IsHex(std::string_view text, size_t most) {
-    if (text.empty() || text.size() > most || text.size() % 2 != 0) {
-        return false;
-    }
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A host name or an address, as a person types it: letters, digits, dots,
 // dashes and the colons of IPv6, nothing that a resolver would take as more.
@@ -89,17 +75,6 @@ std::optional<std::map<std::string, std::string>> ResumeFields(std::string_view 
 
 }  // namespace
 
-void SetResumeCode(TRemoteResume& resume, std::string_view code, const TKeyedHash& hash,
-                   const TRandomBytes& random) {
-    resume.Salt = HexOf(random(kSaltBytes));
-    resume.CodeCheck = HexOf(hash(code, resume.Salt));
-}
-
-bool ResumeCodeFits(const TRemoteResume& resume, std::string_view code, const TKeyedHash& hash) {
-    return !resume.CodeCheck.empty() &&
-           SameAnswer(HexOf(hash(code, resume.Salt)), resume.CodeCheck);
-}
-
 std::string RemoteResumeText(const TRemoteResume& resume) {
     std::string text = std::string(kResumeHeader) + "\n";
     text += std::string("role ") + (resume.Host ? "host" : "joiner") + "\n";
@@ -109,7 +84,6 @@ std::string RemoteResumeText(const TRemoteResume& resume) {
     text += "port " + std::to_string(resume.Port) + "\n";
     text += "side " + std::to_string(resume.Side) + "\n";
     text += "friend " + resume.Friend + "\n";
-    text += "check " + resume.Salt + " " + resume.CodeCheck + "\n";
     return text;
 }
 
@@ -130,20 +104,12 @@ std::optional<TRemoteResume> ReadRemoteResume(std::string_view text) {
     const std::string role = field("role");
     const std::optional<int32_t> port = NumberIn(field("port"), 1, 65535);
     const std::optional<int32_t> side = NumberIn(field("side"), 1, 2);
-    const std::string check = field("check");
-    const size_t space = check.find(' ');
-    if ((role != "host" && role != "joiner") || !port || !side || space == std::string::npos ||
-        fields.count("friend") == 0) {
+    if ((role != "host" && role != "joiner") || !port || !side || fields.count("friend") == 0) {
         return std::nullopt;
     }
     resume.Host = role == "host";
     resume.Port = *port;
     resume.Side = *side;
-    resume.Salt = check.substr(0, space);
-    resume.CodeCheck = check.substr(space + 1);
-    if (!IsHex(resume.Salt, kHexChars) || !IsHex(resume.CodeCheck, kHexChars)) {
-        return std::nullopt;
-    }
     if (!resume.Host) {
         resume.Address = field("address");
         if (!IsAddress(resume.Address)) {
@@ -153,7 +119,7 @@ std::optional<TRemoteResume> ReadRemoteResume(std::string_view text) {
         return std::nullopt;
     }
     resume.Friend = PeerPlainText(field("friend"), kMaxNameChars);
-    const size_t known = 5 + (resume.Host ? 0 : 1);
+    const size_t known = 4 + (resume.Host ? 0 : 1);
     if (fields.size() != known) {
         return std::nullopt;  // a key of another kind
     }

@@ -107,7 +107,6 @@ void LeaveKilledGame(bool host, quint16 port) {
     resume.Port = port;
     resume.Side = host ? 1 : 2;
     resume.Friend = "Аскар";
-    SetResumeCode(resume, kCode.toStdString(), NetKeyedHash, NetRandomBytes);
     KeepNetGame(resume);
 }
 
@@ -334,10 +333,7 @@ private slots:
         QVERIFY2(
             asked.contains(QStringLiteral("«Аскар»")) && asked.contains(QStringLiteral("ход 4")),
             qPrintable(asked));
-        // A wrong code is told and asked again; the right one hosts the game again.
-        QVERIFY(host.AnswerOffer(QStringLiteral("000000")));
-        QVERIFY(Told(host.form, QStringLiteral("Код не подошёл.")));
-        QVERIFY(!host.form.NetPlay()->Active());
+        // The code given again hosts the game again.
         QVERIFY(host.AnswerOffer(kCode));
         QVERIFY(host.form.NetPlay()->Active());
         QCOMPARE(host.form.NetPlay()->Port(), port);
@@ -378,7 +374,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("asked");
         QTest::newRow("host, the game's code") << true << kCode << false;
-        QTest::newRow("host, another code") << true << QStringLiteral("111111") << true;
+        // Nothing of the code is kept: the host's code is the one it gives now.
+        QTest::newRow("host, a code of its choice") << true << QStringLiteral("111111") << false;
         QTest::newRow("host, no code") << true << QString() << true;
         QTest::newRow("joiner, the game's code") << false << kCode << false;
     }

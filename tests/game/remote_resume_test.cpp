@@ -1,13 +1,11 @@
-// The resume record of a network game: written and read back, the code
-// told right or wrong without being kept, and whatever else a file on the
-// disk may hold refused.
+// The resume record of a network game: written and read back with nothing
+// of the code in it, and whatever else a file on the disk may hold refused.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "peer_text.h"
 #include "remote_resume.h"
-#include "session_pair.h"
 
 namespace {
 
@@ -18,13 +16,12 @@ TRemoteResume JoinerResume() {
     resume.Port = 53891;
     resume.Side = 2;
     resume.Friend = "Аскар Б.";
-    SetResumeCode(resume, "482913", StandInHash, SeededRandom(3));
     return resume;
 }
 
 bool Same(const TRemoteResume& a, const TRemoteResume& b) {
     return a.Host == b.Host && a.Address == b.Address && a.Port == b.Port && a.Side == b.Side &&
-           a.Friend == b.Friend && a.Salt == b.Salt && a.CodeCheck == b.CodeCheck;
+           a.Friend == b.Friend;
 }
 
 // The joiner's record with the line that starts with `key` put in place
@@ -41,24 +38,16 @@ std::string WithLine(const std::string& key, const std::string& line) {
 
 }  // namespace
 
-TEST(RemoteResume, TheRecordComesBackAsItWasWrittenAndTheCodeIsNotInIt) {
+TEST(RemoteResume, TheRecordComesBackAsItWasWritten) {
     TRemoteResume host;
     host.Port = 6000;
     host.Side = 1;
-    SetResumeCode(host, "482913", StandInHash, SeededRandom(4));
     for (const TRemoteResume& kept : {JoinerResume(), host}) {
         SCOPED_TRACE(kept.Host ? "host" : "joiner");
-        const std::string text = RemoteResumeText(kept);
-        EXPECT_EQ(text.find("482913"), std::string::npos);
-        const std::optional<TRemoteResume> read = ReadRemoteResume(text);
+        const std::optional<TRemoteResume> read = ReadRemoteResume(RemoteResumeText(kept));
         ASSERT_TRUE(read.has_value());
         EXPECT_TRUE(Same(*read, kept));
-        EXPECT_TRUE(ResumeCodeFits(*read, "482913", StandInHash));
-        EXPECT_FALSE(ResumeCodeFits(*read, "482914", StandInHash));
-        EXPECT_FALSE(ResumeCodeFits(*read, "", StandInHash));
     }
-    // Each record has a salt of its own: the same code leaves no mark common to two.
-    EXPECT_NE(JoinerResume().CodeCheck, host.CodeCheck);
 }
 
 TEST(RemoteResume, AnythingElseOnTheDiskIsNoRecord) {
@@ -85,10 +74,7 @@ TEST(RemoteResume, AnythingElseOnTheDiskIsNoRecord) {
         {"an address too long", WithLine("address", "address " + std::string(254, 'a'))},
         {"the joiner without an address", WithLine("address", "")},
         {"no friend line", WithLine("friend", "")},
-        {"a check not in hex", WithLine("check", "check zz 00")},
-        {"a check in capitals", WithLine("check", "check AB CD")},
-        {"a check of one word", WithLine("check", "check abcd")},
-        {"a check too long", WithLine("check", "check ab " + std::string(66, 'a'))},
+        {"a check of the code", WithLine("check", "check ab cd")},
         {"too long a file", WithLine("friend", "friend " + std::string(kMaxResumeBytes, 'x'))},
     };
     for (const TCase& c : cases) {
