@@ -1,7 +1,7 @@
 // A game saved back into the file of several it was opened from, as a
 // person does it: the file dialog's own question whether to replace the
-// file, then the program's question what to do with it, answered with
-// Return. The file keeps every game it held. The dialog's question is Qt's
+// file, then the program's question what to do with it, answered with its
+// default button. The file keeps every game it held. The dialog's question is Qt's
 // own text: the Russian window and the English one must show it in words
 // of their own, which they do only where Qt's translations are loaded.
 #include <algorithm>
@@ -83,13 +83,17 @@ TEST_F(E2eTest, AGameSavedIntoItsCollectionIsAddedAndTheOthersStay) {
     ASSERT_TRUE(russian.box) << "no question whether to replace the file";
     ASSERT_TRUE(AnswerReplaceYes(app, *russian.box));
 
-    Note("the program's question: Return adds the game to the file");
-    ASSERT_TRUE(app.WaitWindow("Файл партий", 20000));
-    SleepMs(200);
-    PressChord(Dpy(), {}, XK_Return, 40);
+    Note("the program's question: its default button adds the game to the file");
+    ASSERT_TRUE(app.AnswerBox("Файл партий", "Да"));
     ASSERT_TRUE(app.WaitNoOtherWindow(20000));
 
-    const std::string saved = FileBytes(path);
+    // The box is gone before the file is written and flushed, which on a
+    // busy disk takes a while.
+    std::string saved = FileBytes(path);
+    for (const long long end = NowMs() + 20000; Count(saved, "[Event ") < 4 && NowMs() < end;) {
+        SleepMs(50);
+        saved = FileBytes(path);
+    }
     EXPECT_EQ(Count(saved, "[Event "), 4u) << saved;
     const size_t first = saved.find("\"Первая\"");
     const size_t second = saved.find("\"Вторая\"");
