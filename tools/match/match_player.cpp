@@ -399,6 +399,14 @@ std::unique_ptr<TMatchPlayer> MakeEngine(const TOptionList& options, int64_t def
         error = "an engine needs path=PROGRAM: " + whole;
         return nullptr;
     }
+    // One thread unless told otherwise, as every other player searches: an
+    // engine program's own default is often every core of the machine.
+    const bool threadsGiven =
+        std::any_of(engineOptions.begin(), engineOptions.end(),
+                    [](const auto& option) { return option.first == "Threads"; });
+    if (!threadsGiven) {
+        engineOptions.emplace_back("Threads", "1");
+    }
     try {
         return std::make_unique<TEnginePlayer>(path, timeMs, static_cast<int32_t>(depth),
                                                engineOptions, whole);
