@@ -112,11 +112,6 @@ int64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-double MillisecondsSinceExactly(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 }  // namespace
 
 TMasterSearch::TMasterSearch(TTranspositionTable& table, const TEvalWeights& weights,
@@ -626,28 +621,16 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
     // even depths, so an iteration is best guessed by the one two before.
     std::vector<int32_t> scores(static_cast<std::size_t>(deepest) + 1, 0);
     bool bestMoveChanged = false;
-    // The iterations' times, for the guess of whether the next one ends in
-    // time: by a time a move (no clock's target) no iteration begins that
-    // the guess says the deadline would cut short.
-    const bool predicted = timed && limits_.TargetMs == 0;
-    double doneMs = 0;
-    double lastMs = 0;
-    double beforeMs = 0;
     for (int32_t depth = 1; depth <= deepest; ++depth) {
-        // On a clock, iterations go on while there is time: one that the
-        // hard limit stops still searched the last best move first, and a
-        // move shown better than it in full is played.
+        // Iterations go on while there is time: one that the clock stops
+        // still searched the last best move first, and a move shown better
+        // than it in full is played.
         if (timed && depth > 1 && MillisecondsSince(started_) >= deadlineMs_) {
             break;
         }
         if (depth > 1 && limits_.TargetMs > 0 &&
             MillisecondsSince(started_) >=
                 IterationCutoffMs({limits_.TargetMs, limits_.TimeMs}, bestMoveChanged)) {
-            break;
-        }
-        if (predicted && depth > 2 &&
-            !IterationFits(MillisecondsSinceExactly(started_), lastMs, beforeMs,
-                           static_cast<double>(deadlineMs_))) {
             break;
         }
         if (shared_ != nullptr) {
@@ -665,10 +648,6 @@ int32_t TMasterSearch::Run(const TGameState& root, const std::vector<TGameState>
             break;
         }
         scores[depth] = best.Score;
-        const double endedMs = MillisecondsSinceExactly(started_);
-        beforeMs = lastMs;
-        lastMs = endedMs - doneMs;
-        doneMs = endedMs;
         bestMoveChanged = depth > 1 && best.Number != info.BestMove;
         info.Depth = depth;
         info.Score = best.Score;

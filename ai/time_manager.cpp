@@ -20,12 +20,3 @@ int64_t IterationCutoffMs(const TTimeBudget& budget, bool bestMoveChanged) {
     const int64_t cutoff = bestMoveChanged ? budget.TargetMs * 3 / 2 : budget.TargetMs;
     return std::min(cutoff, budget.HardMs);
 }
-
-double NextIterationMs(double lastMs, double beforeMs) {
-    const double growth = beforeMs > 0 ? lastMs / beforeMs : kLeastIterationGrowth;
-    return lastMs * std::clamp(growth, kLeastIterationGrowth, kMostIterationGrowth);
-}
-
-bool IterationFits(double elapsedMs, double lastMs, double beforeMs, double deadlineMs) {
-    return elapsedMs + NextIterationMs(lastMs, beforeMs) <= deadlineMs;
-}

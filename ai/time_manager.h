@@ -39,20 +39,3 @@ TTimeBudget PlanMoveTime(const TMoveClock& clock);
 // half while the last iteration changed the best move (the search has not
 // settled), never past the hard limit.
 int64_t IterationCutoffMs(const TTimeBudget& budget, bool bestMoveChanged);
-
-// The least and the most an iteration of the search is taken to grow over
-// the one before it: each goes one half-move deeper, and with the table
-// and the move order warm it seldom takes less than half as long again,
-// nor, when the best move changes, more than several times as long.
-constexpr double kLeastIterationGrowth = 1.5;
-constexpr double kMostIterationGrowth = 6.0;
-
-// The time the next iteration is expected to take, from the last one's
-// time and the one's before it (0 when there was none): the last one grown
-// as much as it grew over its predecessor, within the bounds above.
-double NextIterationMs(double lastMs, double beforeMs);
-
-// Whether an iteration begun `elapsedMs` into the search is expected to
-// end by `deadlineMs`: one that would be cut short spends time whose
-// result is mostly thrown away, time better kept for the next move.
-bool IterationFits(double elapsedMs, double lastMs, double beforeMs, double deadlineMs);

@@ -87,46 +87,4 @@ TEST(TimeManagerTest, IterationCutoffStretchesWhileUnsettled) {
     }
 }
 
-// The next iteration grows as the last one grew over the one before, but
-// never by less than half nor by more than sixfold: a quick iteration
-// after a slow one (the table answered it) says little of the next.
-TEST(TimeManagerTest, NextIterationGrowsAsTheLastOnesDid) {
-    struct TCase {
-        const char* Name;
-        double LastMs;
-        double BeforeMs;
-        double NextMs;
-    } const cases[] = {
-        {"doubling", 10, 5, 20},
-        {"no earlier one: the least growth", 4, 0, 6},
-        {"quicker than the one before", 3, 9, 4.5},
-        {"an explosion is bounded", 30, 1, 180},
-        {"nothing yet", 0, 0, 0},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_DOUBLE_EQ(NextIterationMs(c.LastMs, c.BeforeMs), c.NextMs);
-    }
-}
-
-TEST(TimeManagerTest, BeginsOnlyAnIterationExpectedToEndInTime) {
-    struct TCase {
-        double ElapsedMs;
-        double LastMs;
-        double BeforeMs;
-        double DeadlineMs;
-        bool Fits;
-    } const cases[] = {
-        {40, 20, 10, 95, true},   // 40 + 40 = 80
-        {55, 20, 10, 95, true},   // 55 + 40 = 95: just in time
-        {56, 20, 10, 95, false},  // a millisecond too late
-        {30, 20, 5, 95, false},   // growing fourfold: 30 + 80 = 110
-        {1, 0.5, 0, 2, true},     // 1 + 0.75
-    };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(IterationFits(c.ElapsedMs, c.LastMs, c.BeforeMs, c.DeadlineMs), c.Fits)
-            << c.ElapsedMs << " " << c.LastMs << " " << c.BeforeMs;
-    }
-}
-
 }  // namespace
