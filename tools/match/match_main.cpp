@@ -66,7 +66,7 @@ Players:
                            a program that speaks the engine protocol, over pipes:
                              time=MS        `go movetime MS` (default --time)
                              depth=N        `go depth N` instead
-                             threads=N, hash=MB   sent as `setoption`
+                             threads=N (default 1), hash=MB   sent as `setoption`
   alphabeta[:OPTIONS]      a plain alpha-beta search of its own (base difference and tuz):
                              time=MS (default --time), depth=N instead, hash=MB (default 16)
   mcts[:OPTIONS]           a Monte Carlo tree search, seeded:
