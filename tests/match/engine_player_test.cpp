@@ -83,14 +83,17 @@ TEST(MasterPlayerTest, PondersThroughWholeGames) {
 // `go` with the same line.
 class FakeEngineTest : public ::testing::Test {
 protected:
-    // `onStart` runs first, `onGo` before each answer to `go`, and any
-    // line not known is answered with `unknown` when it is not empty.
+    // `onStart` runs first, `onLine` on every line read, `onGo` before each
+    // answer to `go`, and any line not known is answered with `unknown`
+    // when it is not empty.
     std::string Script(const std::string& answer, const std::string& onStart = ":",
-                       const std::string& onGo = ":", const std::string& unknown = "") {
+                       const std::string& onGo = ":", const std::string& unknown = "",
+                       const std::string& onLine = ":") {
         const std::string path = ::testing::TempDir() + "fake_engine_" + std::to_string(getpid()) +
                                  "_" + std::to_string(count_++);
         std::ofstream(path) << "#!/bin/sh\n"
-                            << onStart << "\nwhile read -r line; do\n  case \"$line\" in\n"
+                            << onStart << "\nwhile read -r line; do\n  " << onLine
+                            << "\n  case \"$line\" in\n"
                             << "    isready) echo readyok ;;\n    go*) " << onGo << "; echo '"
                             << answer << "' ;;\n    quit) exit 0 ;;\n"
                             << (unknown.empty() ? "" : "    *) echo '" + unknown + "' ;;\n")
@@ -167,6 +170,33 @@ TEST_F(FakeEngineTest, AProgramWithoutNewGameIsStartedAfreshForEveryGame) {
         const std::string text((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
         EXPECT_EQ(text, c.Log) << c.Unknown;
+        std::remove(log.c_str());
+    }
+}
+
+// An engine program's own default may be every core: in a match it is
+// asked for one thread, as every other player searches, unless the
+// description names its threads.
+TEST_F(FakeEngineTest, AnEngineIsAskedForOneThreadUnlessToldOtherwise) {
+    struct TCase {
+        std::string Options;
+        std::string Threads;  // the one setoption of Threads the program is sent
+    };
+    const TCase cases[] = {{"", "setoption name Threads value 1"},
+                           {",threads=3", "setoption name Threads value 3"}};
+    for (const TCase& c : cases) {
+        const std::string log = ::testing::TempDir() + "fake_options_" + std::to_string(getpid());
+        std::remove(log.c_str());
+        const std::string path =
+            Script("bestmove 1", ":", ":", "", "echo \"$line\" | grep Threads >> " + log);
+        std::string error;
+        auto engine = Make("engine:path=" + path + ",time=1" + c.Options, error);
+        ASSERT_NE(engine, nullptr) << error;
+        engine.reset();
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, c.Threads + "\n") << c.Options;
         std::remove(log.c_str());
     }
 }

@@ -88,7 +88,8 @@ TGameOutcome PlayGame(const TOpening& opening, TMatchPlayer& first, TMatchPlayer
             } else if (mover.BudgetMs() > 0) {
                 const bool decided = std::abs(mover.LastScore()) > kWinThreshold;
                 outcome.Times.push_back({state.ToMove, mover.BudgetMs(), used.count(),
-                                         choices == 1 || decided, mover.LastDepth()});
+                                         choices == 1 || decided, mover.LastDepth(),
+                                         mover.LastNodes()});
             }
         }
         moves.emplace_back(state.ToMove, cell);

@@ -28,6 +28,7 @@ struct TMoveTime {
     double UsedMs = 0;     // from the question to the answer, on the wall clock
     bool Forced = false;   // one legal move, or a decided game in the mover's score
     int32_t Depth = 0;     // the depth the mover's search finished, 0 when not told
+    int64_t Nodes = 0;     // the positions it looked at, 0 when not told
 };
 
 struct TGameOutcome {

@@ -66,7 +66,7 @@ Players:
                            a program that speaks the engine protocol, over pipes:
                              time=MS        `go movetime MS` (default --time)
                              depth=N        `go depth N` instead
-                             threads=N, hash=MB   sent as `setoption`
+                             threads=N (default 1), hash=MB   sent as `setoption`
   alphabeta[:OPTIONS]      a plain alpha-beta search of its own (base difference and tuz):
                              time=MS (default --time), depth=N instead, hash=MB (default 16)
   mcts[:OPTIONS]           a Monte Carlo tree search, seeded:
@@ -292,6 +292,8 @@ struct TTimes {
     int64_t NotForced = 0;
     int64_t DepthSum = 0;  // over moves not forced that told their depth
     int64_t DepthMoves = 0;
+    int64_t Nodes = 0;   // over moves not forced that told their nodes
+    double NodesMs = 0;  // and the time they took
 };
 
 void Note(TTimes& times, const TMoveTime& move) {
@@ -303,6 +305,10 @@ void Note(TTimes& times, const TMoveTime& move) {
         if (move.Depth > 0) {
             times.DepthSum += move.Depth;
             ++times.DepthMoves;
+        }
+        if (move.Nodes > 0) {
+            times.Nodes += move.Nodes;
+            times.NodesMs += move.UsedMs;
         }
     }
 }
@@ -336,6 +342,10 @@ void PrintTimes(const char* who, const TTimes& times) {
     if (times.DepthMoves > 0) {
         std::printf("%s depth: %.1f on average where not forced\n", who,
                     static_cast<double>(times.DepthSum) / static_cast<double>(times.DepthMoves));
+    }
+    if (times.NodesMs > 0) {
+        std::printf("%s speed: %.0f thousand positions a second where not forced\n", who,
+                    static_cast<double>(times.Nodes) / times.NodesMs);
     }
 }
 

@@ -81,6 +81,7 @@ public:
         // Read now: the pondering's search writes the master's LastInfo.
         score_ = master_.LastInfo().Score;
         depth_ = master_.LastInfo().Depth;
+        nodes_ = master_.LastInfo().Nodes;
         if (ponder_) {
             // On the opponent's time, as the window does on the person's.
             TGameState after = turn.State;
@@ -100,6 +101,7 @@ public:
     }
     int32_t LastScore() const override { return score_; }
     int32_t LastDepth() const override { return depth_; }
+    int64_t LastNodes() const override { return nodes_; }
 
 private:
     // On a clock, the time manager's plan for the mover's clock, as the
@@ -123,6 +125,7 @@ private:
     std::string name_;
     int32_t score_ = 0;
     int32_t depth_ = 0;
+    int64_t nodes_ = 0;
 };
 
 // A program that speaks the engine protocol, asked `go movetime` or
@@ -395,6 +398,14 @@ std::unique_ptr<TMatchPlayer> MakeEngine(const TOptionList& options, int64_t def
     if (path.empty()) {
         error = "an engine needs path=PROGRAM: " + whole;
         return nullptr;
+    }
+    // One thread unless told otherwise, as every other player searches: an
+    // engine program's own default is often every core of the machine.
+    const bool threadsGiven =
+        std::any_of(engineOptions.begin(), engineOptions.end(),
+                    [](const auto& option) { return option.first == "Threads"; });
+    if (!threadsGiven) {
+        engineOptions.emplace_back("Threads", "1");
     }
     try {
         return std::make_unique<TEnginePlayer>(path, timeMs, static_cast<int32_t>(depth),

@@ -41,6 +41,8 @@ public:
     // The depth the last move's search finished, 0 when the player has none
     // or did not say.
     virtual int32_t LastDepth() const { return 0; }
+    // The positions the last move's search looked at, 0 when not told.
+    virtual int64_t LastNodes() const { return 0; }
 };
 
 // Makes a player from its description (see the tool's --help), or returns
