@@ -110,8 +110,16 @@ private slots:
         QCOMPARE(found.Game.HostSide, 2);
         QVERIFY(!found.Game.Name.empty());
 
+        // Disconnected, it answers no more. (Whether anybody still holds
+        // the port can't be asked: other tests' hosts share it.)
+        const int32_t port = found.Game.Port;
         form.NetPlay()->Disconnect();
-        QVERIFY(NobodyHears(address, kDiscoveryPort));
+        nowMs = 1000;
+        finder.Query();
+        QTest::qWait(300);
+        for (const TFoundGame& game : finder.Games()) {
+            QVERIFY(game.Game.Port != port || game.HeardMs < 1000);
+        }
         nowMs = TFoundGames::kKeepMs + 1;
         finder.Query();
         QVERIFY(finder.Games().empty());
