@@ -24,6 +24,7 @@ EAnswer Ask(QWidget* parent, const QString& path, int32_t gameCount, bool canRep
     box.setObjectName("collectionQuestion");
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(CollectionQuestion::tr("Файл партий"));
+    box.setTextFormat(Qt::PlainText);  // the file's name as it is
     const QString name = QFileInfo(path).fileName();
     box.setText(canReplace ? CollectionQuestion::tr("В файле «%1» партий: %2, и среди них та, "
                                                     "что была открыта. Что сделать с этой партией?")

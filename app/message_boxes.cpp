@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,18 @@ struct MessageBoxes {
 
 TText Fixed(const QString& text) {
     return [text] { return text; };
+}
+
+// A box's words may hold a file's or a peer's (a player's name, a token
+// that did not read): never taken as markup, which a label would otherwise
+// guess and render, pictures from paths included.
+void ShowAsPlainText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull()) {
+            label->setTextFormat(Qt::PlainText);
+        }
+    }
 }
 
 // Says the box's caption, text and buttons in the language spoken now,
@@ -41,6 +54,7 @@ public:
         if (detail_) {
             box_.setInformativeText(detail_());
         }
+        ShowAsPlainText(box_);
         for (const auto& [button, caption] : buttons_) {
             button->setText(caption());
         }
@@ -78,6 +92,7 @@ bool AskYesNo(QWidget* parent, const TText& caption, const TText& text) {
     texts->AddButton(no, [] { return MessageBoxes::tr("Нет"); });
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    ShowAsPlainText(box);
     // A box may come up while the hourglass is on (the result of the
     // computer's last move): the pointer that answers it is a plain arrow.
     const ScopedCursor arrow(Qt::ArrowCursor);
@@ -96,6 +111,7 @@ void ShowNotice(QWidget* parent, const TText& caption, const TText& text, const 
     if (detail) {
         box.setInformativeText(detail());
     }
+    ShowAsPlainText(box);
     // What it says can be selected and copied: a reason to pass on.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPushButton* ok = box.addButton(MessageBoxes::tr("OK"), QMessageBox::AcceptRole);

@@ -11,6 +11,7 @@
 #include "ai_snapshot.h"
 #include "app_test_support.h"
 #include "delay.h"
+#include "message_boxes.h"
 #include "window_keys.h"
 
 namespace {
@@ -296,6 +297,26 @@ private slots:
                 QCOMPARE(list->topLevelItem(1)->background(1).color(), QColor(0xC0, 0xC0, 0xC0));
             }
         }
+    }
+
+    // A box's words may be a file's: markup in them is shown as written,
+    // never rendered (a picture from a path, a link, a hidden part).
+    void aBoxShowsMarkupAsWritten() {
+        const QString name = QStringLiteral("<b>Бек</b> <img src=\"/etc/x.png\">");
+        QStringList formats;
+        OnNextBox([&](QWidget* box) {
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().contains(name)) {
+                    formats << (label->textFormat() == Qt::PlainText ? "plain" : "rich");
+                }
+            }
+            qobject_cast<QMessageBox*>(box)->buttons().front()->click();
+        });
+        const QString detail = QStringLiteral("Игрок №1: ") + name;
+        ShowNotice(
+            nullptr, [] { return QStringLiteral("Talvoro"); }, [name] { return name; },
+            [detail] { return detail; });
+        QCOMPARE(formats, QStringList({"plain", "plain"}));
     }
 
     void rulesHelpOpensAndCloses() {
