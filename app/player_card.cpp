@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "plain_tool_tip.h"
+
 namespace {
 
 constexpr int kClockPointSize = 13;  // tenths are shown in a clock's last ten seconds
@@ -139,7 +141,7 @@ void TPlayerCard::ShowName() {
     if (name_->text() != shown) {
         name_->setText(shown);
     }
-    name_->setToolTip(state_.Name);
+    name_->setToolTip(PlainToolTip(state_.Name));
     setAccessibleName(state_.Name);
 }
 

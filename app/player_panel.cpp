@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "plain_tool_tip.h"
 #include "player_card.h"
 
 namespace {
@@ -92,5 +93,5 @@ void TPlayerPanel::FitLine() {
         shown = line_->fontMetrics().elidedText(shown, Qt::ElideRight, width);
     }
     line_->setText(shown);
-    line_->setToolTip(lineText_);
+    line_->setToolTip(PlainToolTip(lineText_));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "app_test_support.h"
@@ -11,6 +12,7 @@
 #include "engine_seat.h"
 #include "game_line.h"
 #include "net_play.h"
+#include "plain_tool_tip.h"
 #include "player_card.h"
 #include "player_panel.h"
 #include "seat_name.h"
@@ -156,12 +158,20 @@ private slots:
             form.ComputersItems.at(0)->trigger();  // the master against the first level
         }
         QCOMPARE(Names(form), names);
-        QCOMPARE(Card(form, 2).NameLabel()->toolTip(), names.at(1));
+        QCOMPARE(Card(form, 2).NameLabel()->toolTip(), PlainToolTip(names.at(1)));
         // Two computers are names of their own: their cards show at once.
         QCOMPARE(Card(form, 1).isVisibleTo(&form), choice == "computers");
         if (choice == "computers") {
             form.mnComputersStop->trigger();
         }
+    }
+
+    // A name that looks like markup reads as written in its tool tip too.
+    void aNameOfMarkupReadsAsWritten() {
+        const QString name = QStringLiteral("<b>Бек</b> <img src=\"/etc/x.png\">");
+        QTextDocument shown;
+        shown.setHtml(PlainToolTip(name));
+        QCOMPARE(shown.toPlainText(), name);
     }
 
     // An engine program plays under its file's name, never a path.
@@ -208,7 +218,7 @@ private slots:
         // A long name is cut to the card, whole in the tool tip.
         const QLabel* upperName = Card(form, 2).NameLabel();
         QVERIFY(upperName->text().endsWith(QChar(0x2026)));
-        QCOMPARE(upperName->toolTip(), long_);
+        QCOMPARE(upperName->toolTip(), PlainToolTip(long_));
         QVERIFY(upperName->fontMetrics().horizontalAdvance(upperName->text()) <=
                 upperName->width());
 
@@ -326,7 +336,7 @@ private slots:
         QVERIFY(form.Players().GameLine()->isVisibleTo(&form));
         // Compact, at the first size: one line, whole in the tool tip.
         QVERIFY(!form.Players().GameLine()->text().contains(QLatin1Char('\n')));
-        QCOMPARE(form.Players().GameLine()->toolTip(), form.Players().LineText());
+        QCOMPARE(form.Players().GameLine()->toolTip(), PlainToolTip(form.Players().LineText()));
         QVERIFY(form.OpenGameFile(Written("short.pgn", kShortGame)));
         QVERIFY(form.Players().LineText().isEmpty());
         QVERIFY(!form.Players().GameLine()->isVisibleTo(&form));
