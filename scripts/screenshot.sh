@@ -69,11 +69,15 @@ xvfb-run -a -s "-screen 0 ${screen}x24" env QT_SCALE_FACTOR="$scale" bash -c '
         sleep 0.1
     done
     sleep 1
-    info=$(xwininfo -id "$id")
-    x=$(awk "/Absolute upper-left X/ {print \$4}" <<<"$info")
-    y=$(awk "/Absolute upper-left Y/ {print \$4}" <<<"$info")
-    w=$(awk "/Width:/ {print \$2}" <<<"$info")
-    h=$(awk "/Height:/ {print \$2}" <<<"$info")
+    # Where the client window is on the screen, and its size.
+    place() {
+        info=$(xwininfo -id "$id")
+        x=$(awk "/Absolute upper-left X/ {print \$4}" <<<"$info")
+        y=$(awk "/Absolute upper-left Y/ {print \$4}" <<<"$info")
+        w=$(awk "/Width:/ {print \$2}" <<<"$info")
+        h=$(awk "/Height:/ {print \$2}" <<<"$info")
+    }
+    place
     # The client area starts below the menu bar; cell n of the lower row is
     # at (38 + 76 (n - 1), 414) of the board, in pixels times the scale.
     menu=$((h - 504 * scale))
@@ -122,11 +126,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" env QT_SCALE_FACTOR="$scale" bash -c '
                 $((${SIZE#*x} - ${t:-0} - ${b:-0}))
         fi
         sleep 2
-        info=$(xwininfo -id "$id")
-        x=$(awk "/Absolute upper-left X/ {print \$4}" <<<"$info")
-        y=$(awk "/Absolute upper-left Y/ {print \$4}" <<<"$info")
-        w=$(awk "/Width:/ {print \$2}" <<<"$info")
-        h=$(awk "/Height:/ {print \$2}" <<<"$info")
+        place
     fi
     # The frame around the window, where a window manager drew one.
     read -r fl fr ft fb < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null |
