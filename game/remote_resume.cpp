@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "decimal_word.h"
 #include "peer_text.h"
 
 namespace {
@@ -22,24 +23,6 @@ bool IsAddress(std::string_view text) {
         }
     }
     return true;
-}
-
-// A decimal number in [low, high], digits only.
-std::optional<int32_t> NumberIn(std::string_view text, int32_t low, int32_t high) {
-    if (text.empty() || text.size() > 5) {
-        return std::nullopt;
-    }
-    int32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // "key value" lines after the header; nothing when a line has no key or a
@@ -102,14 +85,15 @@ std::optional<TRemoteResume> ReadRemoteResume(std::string_view text) {
     };
     TRemoteResume resume;
     const std::string role = field("role");
-    const std::optional<int32_t> port = NumberIn(field("port"), 1, 65535);
-    const std::optional<int32_t> side = NumberIn(field("side"), 1, 2);
-    if ((role != "host" && role != "joiner") || !port || !side || fields.count("friend") == 0) {
+    const std::optional<int64_t> port = DecimalWord(field("port"), 65535);
+    const std::optional<int64_t> side = DecimalWord(field("side"), 2);
+    if ((role != "host" && role != "joiner") || !port || *port == 0 || !side || *side == 0 ||
+        fields.count("friend") == 0) {
         return std::nullopt;
     }
     resume.Host = role == "host";
-    resume.Port = *port;
-    resume.Side = *side;
+    resume.Port = static_cast<int32_t>(*port);
+    resume.Side = static_cast<int32_t>(*side);
     if (!resume.Host) {
         resume.Address = field("address");
         if (!IsAddress(resume.Address)) {

@@ -1,8 +1,8 @@
 #include "discovery_message.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "decimal_word.h"
 #include "net_parse.h"
 #include "peer_text.h"
 
@@ -33,19 +33,6 @@ std::string_view TakeWord(std::string_view& rest) {
     const std::string_view word = rest.substr(0, space);
     rest.remove_prefix(space == std::string_view::npos ? rest.size() : space + 1);
     return word;
-}
-
-// Digits without sign or leading zero, from 1 to `most`.
-std::optional<int32_t> PositiveNumber(std::string_view word, int32_t most) {
-    if (word.empty() || word.size() > 5 || word[0] < '1' || word[0] > '9') {
-        return std::nullopt;  // from_chars alone would take a sign
-    }
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || value > most) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 }  // namespace
@@ -84,7 +71,7 @@ std::optional<TAnnouncedGame> ParseGameAnswer(std::string_view datagram) {
     if (TakeWord(rest) != kAnswerWord || TakeWord(rest) != kVersion || TakeWord(rest) != "port") {
         return std::nullopt;
     }
-    const std::optional<int32_t> port = PositiveNumber(TakeWord(rest), 65535);
+    const std::optional<int64_t> port = DecimalWord(TakeWord(rest), 65535);
     const bool sideNamed = TakeWord(rest) == "side";
     const std::string_view side = TakeWord(rest);
     const bool rulesNamed = TakeWord(rest) == "rules";
@@ -93,12 +80,12 @@ std::optional<TAnnouncedGame> ParseGameAnswer(std::string_view datagram) {
     const std::string_view time = TakeWord(rest);
     // The name is the rest of the line; `name` alone is a host without one.
     const bool nameNamed = rest == "name" || rest.substr(0, 5) == "name ";
-    if (!port || !sideNamed || (side != "1" && side != "2") || !rulesNamed || !IsNetRules(rules) ||
-        !timeNamed || !IsNetTimeControl(time) || !nameNamed) {
+    if (!port || *port == 0 || !sideNamed || (side != "1" && side != "2") || !rulesNamed ||
+        !IsNetRules(rules) || !timeNamed || !IsNetTimeControl(time) || !nameNamed) {
         return std::nullopt;
     }
     TAnnouncedGame game;
-    game.Port = *port;
+    game.Port = static_cast<int32_t>(*port);
     game.HostSide = side == "1" ? 1 : 2;
     game.Rules = std::string(rules);
     game.TimeControl = std::string(time);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "decimal_word.h"
 #include "peer_text.h"
 #include "position_text.h"
 
@@ -34,23 +35,7 @@ public:
     bool Expect(std::string_view word) { return Next() == word; }
 
     // A decimal number without sign or leading zero, at most `max`.
-    std::optional<int64_t> Number(int64_t max) {
-        const std::string_view word = Next();
-        if (word.empty() || word.size() > 11 || (word.size() > 1 && word[0] == '0')) {
-            return std::nullopt;
-        }
-        int64_t value = 0;
-        for (const char c : word) {
-            if (c < '0' || c > '9') {
-                return std::nullopt;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (value > max) {
-            return std::nullopt;
-        }
-        return value;
-    }
+    std::optional<int64_t> Number(int64_t max) { return DecimalWord(Next(), max); }
 
 private:
     std::vector<std::string_view> words_;
